@@ -1,0 +1,20 @@
+# Every library comes from the system; packages.txt names the Debian packages.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(glm REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(yaml-cpp REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf)
+pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(SqlCipher REQUIRED IMPORTED_TARGET sqlcipher libcrypto)
+pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)

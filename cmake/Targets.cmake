@@ -1,0 +1,26 @@
+# How layers and programs are declared.
+
+# Sets `result` to every source file below the given folders.
+function(ravelin_sources result)
+  list(TRANSFORM ARGN APPEND /*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# ravelin_layer(<name> FOLDERS <folder>... [EXCLUDE <regex>] [PRECOMPILE <header>...])
+#
+# A layer is made of whole folders. It is an object library whose objects reach every program that
+# links it, because components register themselves and an archive would lose the unreferenced ones.
+function(ravelin_layer name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" EXCLUDE "FOLDERS;PRECOMPILE")
+  ravelin_sources(sources ${arg_FOLDERS})
+  if(arg_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX ${arg_EXCLUDE})
+  endif()
+  add_library(${name} OBJECT ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
+  if(arg_PRECOMPILE)
+    target_precompile_headers(${name} PRIVATE ${arg_PRECOMPILE})
+  endif()
+endfunction()
