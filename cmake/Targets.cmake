@@ -9,17 +9,19 @@ endfunction()
 
 # ravelin_layer(<name> FOLDERS <folder>... [EXCLUDE <regex>] [PRECOMPILE <header>...])
 #
-# A layer is made of whole folders. It is an object library whose objects reach every program that
-# links it, because components register themselves and an archive would lose the unreferenced ones.
+# A layer is made of whole folders. Link it as Ravelin::<name>, which passes all its objects on to the
+# program, because components register themselves and an archive would lose them.
 function(ravelin_layer name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" EXCLUDE "FOLDERS;PRECOMPILE")
   ravelin_sources(sources ${arg_FOLDERS})
   if(arg_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX ${arg_EXCLUDE})
   endif()
-  add_library(${name} OBJECT ${sources})
+  add_library(${name} OBJECT ${sources} ${PROJECT_SOURCE_DIR}/cmake/Empty.cpp)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
+  add_library(Whole${name} INTERFACE)
+  target_link_libraries(Whole${name} INTERFACE ${name} $<TARGET_OBJECTS:${name}>)
+  add_library(Ravelin::${name} ALIAS Whole${name})
   if(arg_PRECOMPILE)
     target_precompile_headers(${name} PRIVATE ${arg_PRECOMPILE})
   endif()

@@ -1,0 +1,33 @@
+#include "Engine/Core/FrameLoop.h"
+
+namespace Engine {
+
+void FrameCall::SetAwake(bool isAwake) {
+  _isAwake = isAwake;
+  if (!isAwake || _isListed || IsEnded()) return;
+  _isListed = true;
+  FrameLoop::I().CallsOf(_phase).push_back(shared_from_this());
+}
+
+Subscription FrameLoop::Every(Phase phase, Owner owner, std::function<void()> function) {
+  auto call = std::make_shared<FrameCall>(phase, std::move(function));
+  call->SetAwake(true);
+  return owner.Adopt(std::move(call));
+}
+
+void FrameLoop::RunPhase(Phase phase) {
+  Calls& calls = CallsOf(phase);
+  bool hasIdle = false;
+  for (std::size_t i = 0, count = calls.size(); i < count; ++i) {
+    FrameCall& call = *calls[i];
+    if (call._isAwake) call.Call();
+    hasIdle |= !call._isAwake || call.IsEnded();
+  }
+  if (!hasIdle) return;
+  std::erase_if(calls, [](const auto& call) {
+    call->_isListed = call->_isAwake && !call->IsEnded();
+    return !call->_isListed;
+  });
+}
+
+}  // namespace Engine

@@ -1,0 +1,85 @@
+#include "Engine/Scene/Transform.h"
+
+#include "Engine/Scene/SceneObject.h"
+
+namespace Engine {
+
+void Transform::SetLocalPosition(Vec3 position) {
+  SetLocalPose(position, _localRotation, _localScale);
+}
+
+void Transform::SetLocalRotation(Quat rotation) {
+  SetLocalPose(_localPosition, rotation, _localScale);
+}
+
+void Transform::SetLocalScale(Vec3 scale) { SetLocalPose(_localPosition, _localRotation, scale); }
+
+void Transform::SetLocalPose(Vec3 position, Quat rotation, Vec3 scale) {
+  if (position == _localPosition && rotation == _localRotation && scale == _localScale) return;
+  _localPosition = position;
+  _localRotation = rotation;
+  _localScale = scale;
+  MarkStale();
+}
+
+void Transform::SetPosition(Vec3 position) {
+  const Transform* parent = ParentOrNull();
+  SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+}
+
+void Transform::SetRotation(Quat rotation) {
+  const Transform* parent = ParentOrNull();
+  SetLocalRotation(glm::normalize(parent ? Inverse(parent->Rotation()) * rotation : rotation));
+}
+
+void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
+  SetPosition(position);
+  SetRotation(rotation);
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+  const Transform* parent = ParentOrNull();
+  const Vec3 inParent = parent ? parent->InverseTransformPoint(world) : world;
+  const Vec3 scaled = Inverse(_localRotation) * (inParent - _localPosition);
+  return {Ratio(scaled.x, _localScale.x), Ratio(scaled.y, _localScale.y),
+          Ratio(scaled.z, _localScale.z)};
+}
+
+Ref<Transform> Transform::Parent() const {
+  const Ref<SceneObject> parent = GetObject().Parent();
+  return parent ? Ref(parent->GetTransform()) : nullptr;
+}
+
+void Transform::SetParent(Ref<Transform> parent, bool keepWorldPose) {
+  GetObject().SetParent(parent ? Ref(parent->GetObject()) : nullptr, keepWorldPose);
+}
+
+const Transform* Transform::ParentOrNull() const {
+  const SceneObject* parent = GetObject().ParentOrNull();
+  return parent ? &parent->_transform : nullptr;
+}
+
+void Transform::Refresh() const {
+  _world = {Compose(_localPosition, _localRotation, _localScale), _localRotation, _localScale};
+  if (const Transform* parent = ParentOrNull()) {
+    const Pose& above = parent->WorldPose();
+    _world = {above.matrix * _world.matrix, above.rotation * _localRotation,
+              above.scale * _localScale};
+  }
+  _isStale = false;
+}
+
+void Transform::MarkStale() {
+  if (_isStale) return;
+  _isStale = true;
+  const SceneObject& object = GetObject();
+  for (const auto& child : object._children) {
+    child->_transform.MarkStale();
+  }
+  if (!_isWatched) return;
+  for (const auto& component : object._components) {
+    if (component->_watchesTransform) component->OnTransformChanged();
+  }
+}
+
+}  // namespace Engine
