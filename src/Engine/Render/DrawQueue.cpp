@@ -80,6 +80,7 @@ void DrawQueue::AddInstances(const Mesh& mesh, const Material& material,
   if (material.blend == Blend::Opaque) seeThrough.style.blend = Blend::Alpha;
   _seeThroughs.push_back({.order = {material.onTop, material.order},
                           .depth = DepthOf(seeThroughBounds),
+                          .sequence = _seeThroughs.size(),
                           .meshes = std::move(seeThrough)});
 }
 
@@ -90,7 +91,8 @@ void DrawQueue::AddTriangles(const DrawList& list, const Mat4& toWorld, DrawOrde
   }
   bounds = bounds.Transformed(toWorld);
   if (!Sees(bounds)) return;
-  _seeThroughs.push_back({.order = order, .depth = DepthOf(bounds)});
+  _seeThroughs.push_back(
+      {.order = order, .depth = DepthOf(bounds), .sequence = _seeThroughs.size()});
   _seeThroughs.back().triangles.Append(list, toWorld);
 }
 
@@ -106,9 +108,9 @@ void DrawQueue::AddOutline(std::span<const PlacedMesh> meshes, const Color& colo
 
 void DrawQueue::Sort() {
   // The ground goes last, so that no pixel of it is shaded only to be covered.
-  std::ranges::stable_sort(_opaque.batches, {}, Footprint);
-  std::ranges::stable_sort(_seeThroughs, {}, [](const SeeThrough& item) {
-    return std::tuple(item.order.onTop, item.order.order, -item.depth);
+  std::ranges::sort(_opaque.batches, {}, Footprint);
+  std::ranges::sort(_seeThroughs, {}, [](const SeeThrough& item) {
+    return std::tuple(item.order.onTop, item.order.order, -item.depth, item.sequence);
   });
 }
 

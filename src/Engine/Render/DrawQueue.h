@@ -68,6 +68,7 @@ class DrawQueue {
   struct SeeThrough {
     DrawOrder order;
     float depth = 0;
+    size_t sequence = 0;  ///< Settles ties.
     Batch meshes;
     DrawList triangles;
   };

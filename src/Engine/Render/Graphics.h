@@ -18,13 +18,15 @@ class DrawList;
 class DrawQueue;
 class Environment;
 
-/// Knows what there is to draw: the enabled cameras, drawables and environments. It needs no window.
+/// Knows what there is to draw: the enabled cameras, drawables and environments. It needs no
+/// window.
 class Graphics : public Singleton<Graphics> {
  public:
   /// At the start of each drawn frame, for work that only drawing needs.
   Subject<> OnBeforeDraw;
 
-  /// In each drawn frame the function adds what lies over the world, in pixels from the bottom-left.
+  /// In each drawn frame the function adds what lies over the world, in pixels from the
+  /// bottom-left.
   Subscription OnDrawOverlay(Owner owner, std::function<void(DrawList&)> draw);
 
   /// In the order in which they were enabled.

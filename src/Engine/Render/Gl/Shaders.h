@@ -20,7 +20,8 @@ uniform mat4 viewProjection;
 )";
 
 /// Lit per vertex, which is exact for flat faces; a pixel only mixes sun, shade and fog.
-constexpr ShaderSource kSurface{.inputs = kMeshInputs, .vertex = R"(
+constexpr ShaderSource kSurface{.inputs = kMeshInputs,
+                                .vertex = R"(
 uniform mat4 toShadowMap;
 uniform vec3 toSun;
 uniform vec3 eye;
@@ -62,7 +63,8 @@ void main() {
   sunlightAndFog.a = (dot(world - eye, forward) - fogRange.x) / (fogRange.y - fogRange.x);
   shadowPoint = (toShadowMap * vec4(world + facing * shadowOffset, 1.0)).xyz;
 }
-)", .fragment = R"(
+)",
+                                .fragment = R"(
 uniform highp sampler2DShadow shadowMap;
 uniform float shadowTexel;
 uniform vec4 fogColor;
@@ -90,7 +92,8 @@ void main() {
 )"};
 
 /// One colour, shifted on screen and pulled towards the eye: shadow casters and outlines.
-constexpr ShaderSource kSilhouette{.inputs = kMeshInputs, .vertex = R"(
+constexpr ShaderSource kSilhouette{.inputs = kMeshInputs,
+                                   .vertex = R"(
 uniform vec2 shift;
 uniform vec3 pull;
 
@@ -101,7 +104,8 @@ void main() {
   gl_Position.xy += shift * gl_Position.w;
   gl_Position.z = pulled.z / pulled.w * gl_Position.w;
 }
-)", .fragment = R"(
+)",
+                                   .fragment = R"(
 uniform vec4 ink;
 out vec4 pixel;
 
@@ -123,7 +127,8 @@ void main() {
   texturePoint = vec2(uv.x, mix(uv.y, 1.0 - uv.y, upsideDown));
   tint = vec4(color.rgb, 1.0) * color.a;
 }
-)", .fragment = R"(
+)",
+                                 .fragment = R"(
 uniform sampler2D image;
 uniform vec4 addColor;
 in vec2 texturePoint;

@@ -16,9 +16,7 @@ constexpr int kMostCopies = 20000;
 constexpr int kScatterAttempts = 30;
 constexpr float kFullTurn = 360;
 
-Mat4 Placed(const Vec3& position, float yaw = 0) {
-  return Compose(position, Yaw(yaw), Vec3(1));
-}
+Mat4 Placed(const Vec3& position, float yaw = 0) { return Compose(position, Yaw(yaw), Vec3(1)); }
 
 int Count(ModelEntry& options) {
   options.Require("count");
@@ -39,7 +37,8 @@ Copies Row(ModelEntry& options, Dice) {
   Copies copies;
   for (int i = 0; i < count; ++i) {
     const auto steps = static_cast<float>(i);
-    copies.push_back(Compose(start + step * steps, Euler(turn * steps), Vec3(std::pow(grow, steps))));
+    copies.push_back(
+        Compose(start + step * steps, Euler(turn * steps), Vec3(std::pow(grow, steps))));
   }
   return copies;
 }
@@ -64,8 +63,10 @@ Copies Places(const Data& list) {
   Copies copies;
   for (const Data& item : list.Items()) {
     const auto numbers = Read<std::vector<float>>(item);
-    if (numbers.size() != 3 && numbers.size() != 4) item.Fail("expected [x, y, z] or [x, y, z, yaw]");
-    copies.push_back(Placed({numbers[0], numbers[1], numbers[2]}, numbers.size() == 4 ? numbers[3] : 0));
+    if (numbers.size() != 3 && numbers.size() != 4)
+      item.Fail("expected [x, y, z] or [x, y, z, yaw]");
+    copies.push_back(
+        Placed({numbers[0], numbers[1], numbers[2]}, numbers.size() == 4 ? numbers[3] : 0));
   }
   return copies;
 }
@@ -122,7 +123,8 @@ class ScatterGround {
   bool IsFree(const Vec2& point) const {
     for (size_t i = 1; i < _path.size(); ++i) {
       const Vec2 way = _path[i] - _path[i - 1];
-      const float along = std::clamp(glm::dot(point - _path[i - 1], way) / glm::dot(way, way), 0.f, 1.f);
+      const float along =
+          std::clamp(glm::dot(point - _path[i - 1], way) / glm::dot(way, way), 0.f, 1.f);
       if (glm::distance(point, _path[i - 1] + way * along) < _pathWidth / 2) return false;
     }
     return std::ranges::none_of(_rectangles, [&](const Vec4& area) {

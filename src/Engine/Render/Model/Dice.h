@@ -10,10 +10,13 @@ namespace Engine {
 /// so that editing one does not reshuffle the others.
 class Dice {
  public:
-  explicit Dice(uint64_t seed = 0) : _random(seed) {}
+  Dice() = default;
+  explicit Dice(uint64_t seed) : _random(seed) {}
 
   /// Dice that depend on these and on the number, and leave these as they are.
-  Dice Branch(uint64_t number) const { return Dice(Random(_random).Bits() ^ Random(~number).Bits()); }
+  Dice Branch(uint64_t number) const {
+    return Dice(Random(_random).Bits() ^ Random(~number).Bits());
+  }
 
   float Fraction() { return _random.Value(); }
   int Below(int count) { return _random.Range(0, count); }
@@ -22,7 +25,7 @@ class Dice {
   Vec3 Within(const Vec3& reach) { return {Within(reach.x), Within(reach.y), Within(reach.z)}; }
 
  private:
-  Random _random;
+  Random _random{0};
 };
 
 }  // namespace Engine

@@ -93,8 +93,8 @@ void AddTwin(std::vector<ModelPart>& parts, int original, int parent, const Data
 
 MeshBuilder::MeshBuilder() {
   if (const auto file = Resources::Load<ParsedFile>(kPalettePath)) {
- _shared = Palette().ReadNames(file->data);
-}
+    _shared = Palette().ReadNames(file->data);
+  }
 }
 
 std::vector<ModelPart> MeshBuilder::Build(const Data& file) {
@@ -155,7 +155,8 @@ void MeshBuilder::AddParts(std::vector<ModelPart>& parts, const Data& map, int p
     Context inner = context;
     inner.dice = context.dice.Branch(index);
     inner.paint.Read(entry, *context.names);
-    if (const Data* shapes = entry.Find("shapes")) parts[index].mesh.Append(BuildList(*shapes, inner));
+    if (const Data* shapes = entry.Find("shapes"))
+      parts[index].mesh.Append(BuildList(*shapes, inner));
     if (const Data* children = entry.Find("parts")) AddParts(parts, *children, index, inner);
     if (entry.Get("mirror", false)) AddTwin(parts, index, parent, data);
     entry.RefuseOtherKeys();

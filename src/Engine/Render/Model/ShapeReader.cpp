@@ -16,7 +16,9 @@ constexpr int kMostDetail = 3;
 /// A face is dropped when it looks within about 25 degrees of the given way.
 constexpr float kDropCosine = 0.9f;
 
-int Sides(ModelEntry& entry, int usual = 8) { return entry.GetCount("sides", usual, 3, kMostSides); }
+int Sides(ModelEntry& entry, int usual = 8) {
+  return entry.GetCount("sides", usual, 3, kMostSides);
+}
 int Rings(ModelEntry& entry, int usual, int least) {
   return entry.GetCount("rings", usual, least, kMostSides);
 }
@@ -137,11 +139,11 @@ Solid ReadPlane(ModelEntry& entry, const Data& size) {
 }
 
 constexpr std::pair<std::string_view, Solid (*)(ModelEntry&, const Data&)> kShapes[] = {
-    {"box", ReadBox},         {"cylinder", ReadCylinder}, {"cone", ReadCone},
-    {"sphere", ReadSphere},   {"dome", ReadDome},         {"ico", ReadIco},
-    {"capsule", ReadCapsule}, {"torus", ReadTorus},       {"lathe", ReadLathe},
-    {"extrude", ReadExtrusion}, {"slab", ReadSlab},       {"tube", ReadTube},
-    {"strip", ReadStrip},     {"disc", ReadDisc},         {"ring", ReadRing},
+    {"box", ReadBox},           {"cylinder", ReadCylinder}, {"cone", ReadCone},
+    {"sphere", ReadSphere},     {"dome", ReadDome},         {"ico", ReadIco},
+    {"capsule", ReadCapsule},   {"torus", ReadTorus},       {"lathe", ReadLathe},
+    {"extrude", ReadExtrusion}, {"slab", ReadSlab},         {"tube", ReadTube},
+    {"strip", ReadStrip},       {"disc", ReadDisc},         {"ring", ReadRing},
     {"plane", ReadPlane}};
 
 constexpr std::pair<std::string_view, Vec3> kWays[] = {
@@ -154,7 +156,8 @@ Solid ReadPrimitive(ModelEntry& entry) {
     if (entry.GetData().Find(name)) return read(entry, entry.Require(name));
     names.push_back(name);
   }
-  entry.GetData().Fail(fmt::format("no shape: expected group, pick, model, {}", fmt::join(names, ", ")));
+  entry.GetData().Fail(
+      fmt::format("no shape: expected group, pick, model, {}", fmt::join(names, ", ")));
 }
 
 void TaperAndShear(Solid& solid, ModelEntry& entry) {

@@ -122,7 +122,9 @@ Solid Cylinder(float radius, float height, float bevel, int sides, float arc) {
       sides, arc);
 }
 
-Solid Sphere(int sides, int rings, float arc) { return Lathe(Meridian(-90, 90, rings), sides, arc); }
+Solid Sphere(int sides, int rings, float arc) {
+  return Lathe(Meridian(-90, 90, rings), sides, arc);
+}
 
 Solid Dome(int sides, int rings, float arc) { return Lathe(Meridian(0, 90, rings), sides, arc); }
 
