@@ -15,8 +15,7 @@ std::unique_ptr<T> MakeIf(bool isWanted, const Arguments&... arguments) {
 }  // namespace
 
 PlatformSet::PlatformSet(const AppOptions& options, AppSettings& settings)
-    : _storage(options.dataFolder,
-               ContentFolder() / settings.packageFolder),
+    : _storage(options.dataFolder, ContentFolder() / settings.packageFolder),
       _device(settings.timeZone),
       _systemClock(MakeIf<Platform::SystemClock>(!settings.clockStart, settings.timeZone)),
       _urlOpener(MakeIf<Platform::DesktopUrlOpener>(options.display == Display::Window)),
