@@ -26,7 +26,6 @@ struct PreviewOptions {
 
   float time = 0;
   int frames = 1;
-  std::string state;
 };
 
 }  // namespace Preview

@@ -12,9 +12,9 @@ class Fields;
 struct Lighting {
   float sunPitch = 52;  ///< Degrees below the horizon at which the light travels.
   float sunYaw = 58;    ///< Its heading: 0 is along +z, 90 along +x.
-  Color sunColor{0.50f, 0.41f, 0.22f, 1};
-  Color skyColor{0.60f, 0.66f, 0.80f, 1};     ///< Fills faces that look up.
-  Color groundColor{0.52f, 0.50f, 0.58f, 1};  ///< Fills faces that look down.
+  Color sunColor{0.44f, 0.35f, 0.17f, 1};
+  Color skyColor{0.64f, 0.70f, 0.84f, 1};     ///< Fills faces that look up.
+  Color groundColor{0.72f, 0.66f, 0.68f, 1};  ///< Fills faces that look down.
 
   float shadowStrength = 1;
   float shadowDistance = 60;  ///< From the camera. The shorter, the finer the shadows.

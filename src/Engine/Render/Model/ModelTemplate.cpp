@@ -44,7 +44,7 @@ Data Translate(const ContentFile& file) {
   return Data::Parse(ObjectText(model->Parts(), 0, file.path), file.name);
 }
 
-[[maybe_unused]] const bool kIsTranslatorAdded = Template::AddTranslator("Models/", Translate);
+[[maybe_unused]] const bool kIsTranslatorAdded = Template::AddTranslator("Models", Translate);
 
 }  // namespace
 }  // namespace Engine
