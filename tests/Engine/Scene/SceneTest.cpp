@@ -1,0 +1,144 @@
+#include "Engine/Scene/Scenes.h"
+#include "Engine/Support/EngineTest.h"
+#include "Engine/Support/Probe.h"
+
+namespace Engine {
+namespace {
+
+class Scene : public EngineTest {
+ protected:
+  static Ref<Probe> AddProbe(std::string name, Ref<Transform> parent = nullptr) {
+    return CreateObject(std::move(name), parent)->AddComponent<Probe>();
+  }
+
+  static std::function<void()> Noting(std::string entry) {
+    return [entry] { Journal::Note(entry); };
+  }
+};
+
+TEST_F(Scene, AFrameRunsInOrderAndLongOnesAreCapped) {
+  const Ref<Probe> probe = AddProbe("A");
+  probe->EveryLateFrame(Noting("late"));
+  Timer::After(probe, 0, Noting("timer"));
+  probe->EveryFrame(Noting("frame"));
+  probe->EveryFixedStep(Noting("fixed"));
+  Destroy(probe->GetObject());
+  Time::SetScale(0.5f);
+  Step(1, 30);
+  EXPECT_EQ(Journal::Take(), "A.wake A.start fixed fixed frame timer late A.off A.destroy");
+  EXPECT_DOUBLE_EQ(Time::Now(), 0.05);
+}
+
+TEST_F(Scene, AnObjectMadeInMidFrameStartsBeforeItsFirstCall) {
+  Timer::After(scope, 0, [] { AddProbe("B")->EveryLateFrame(Noting("late")); });
+  Step();
+  EXPECT_EQ(Journal::Take(), "B.wake B.start late");
+}
+
+TEST_F(Scene, InactiveObjectsWakeLaterLoseTheirFramesAndAreNotFound) {
+  const Ref<SceneObject> root = Spawn("children: {A: {active: false, components: {Probe: }}}");
+  const Ref<Probe> probe = FindComponent<Probe>(Search::All);
+  probe->EveryFrame(Noting("frame"));
+  Timer::After(probe, 0, Noting("timer"));
+  Step();
+  EXPECT_FALSE(FindComponent<Probe>());
+  EXPECT_EQ(Journal::Take(), "timer");
+
+  probe->GetObject().SetActive(true);
+  Step();
+  root->SetActive(false);
+  Step();
+  root->SetActive(true);
+  Step();
+  EXPECT_EQ(Journal::Take(), "A.wake A.start frame A.off frame");
+}
+
+TEST_F(Scene, AnObjectMayDestroyItselfAndItsHookStillHasItsSubscriptions) {
+  const Ref<Probe> parent = AddProbe("A");
+  const Ref<Probe> child = AddProbe("B", parent->GetTransform());
+  const Ref<Probe> bystander = AddProbe("C");
+  Subject<> event;
+  event.Subscribe(child, Noting("heard"));
+  child->EveryFrame([&] {
+    Destroy(child->GetObject());
+    Destroy(parent->GetObject());
+  });
+  child->onDestroy = [&] {
+    event.Emit();
+    AddProbe("D", parent->GetTransform());
+    Destroy(bystander->GetObject());
+  };
+  Step();
+  event.Emit();
+  EXPECT_THAT(
+      Journal::Take(),
+      testing::EndsWith("B.destroy heard D.wake A.off A.destroy D.off D.destroy C.off C.destroy"));
+  EXPECT_EQ(World::I().ObjectCount(), 0);
+  EXPECT_THROW(child->GetObject(), MissingReference);
+  AddProbe("E");  // Takes the slots of those that went.
+  EXPECT_FALSE(parent || child || bystander);
+}
+
+TEST_F(Scene, AReloadFromInsideReplacesAllButTheSurvivors) {
+  Write("Scenes/Yard.yaml", "children: {A: {components: {Probe: }}}");
+  const Ref<Probe> survivor = AddProbe("Kept");
+  KeepAcrossLoads(survivor->GetObject());
+  Scenes::I().Load("Yard", Scenes::Activation::Held);
+  Step(2);
+  EXPECT_EQ(Scenes::I().ActiveName(), "");
+  Scenes::I().AllowActivation();
+  Step(2);
+  Journal::Take();
+
+  const Ref<Probe> old = FindComponents<Probe>().back();
+  old->onDestroy = [] { AddProbe(Scenes::I().IsUnloading() ? "Debris" : "?"); };
+  old->EveryFrame([] {
+    Time::SetScale(2);
+    Scenes::I().Reload();
+  });
+  Step();
+  EXPECT_EQ(Journal::Take(), "A.off A.destroy Debris.wake Debris.off Debris.destroy A.wake");
+  EXPECT_TRUE(survivor && !old);
+  EXPECT_EQ(Time::Scale(), 2);
+}
+
+TEST_F(Scene, TransformsComposeAndReparentingKeepsTheWorldPose) {
+  const Ref<SceneObject> root = Spawn(
+      "{position: [1, 0, 0], rotation: [0, 90, 0], scale: 2, children: {A: {position: [0, 0, "
+      "1]}}}");
+  Transform& child = root->Child(0).GetTransform();
+  EXPECT_THAT(child.Position(), IsAt({3, 0, 0}));
+  root->GetTransform().SetPosition({1, 5, 0});
+  child.SetParent(nullptr);
+  EXPECT_THAT(child.LocalPosition(), IsAt({3, 5, 0}));
+  EXPECT_THAT(child.LocalScale(), IsAt({2, 2, 2}));
+  EXPECT_THAT(child.Forward(), IsAt(kRight));
+
+  root->GetTransform().SetLocalScale(0);
+  child.SetParent(root->GetTransform());
+  EXPECT_EQ(child.LocalPosition(), Vec3{});
+  EXPECT_THROW(root->SetParent(child.GetObject()), std::logic_error);
+}
+
+TEST(Runtime, SingletonsEndInReverseOrderAndTheNextRunStartsAfresh) {
+  static std::string ended;
+  struct Older : Singleton<Older> {
+    ~Older() override { ended += "older"; }
+  };
+  struct Younger : Singleton<Younger> {
+    Younger() { Older::I(); }
+    ~Younger() override { ended += "younger "; }
+  };
+  {
+    TestEngine engine;
+    Younger::I();
+    engine.Step();
+  }
+  EXPECT_EQ(std::exchange(ended, {}), "younger older");
+  const TestEngine next;
+  EXPECT_FALSE(Younger::Exists());
+  EXPECT_EQ(Time::Now(), 0);
+}
+
+}  // namespace
+}  // namespace Engine

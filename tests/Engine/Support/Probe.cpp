@@ -1,0 +1,7 @@
+#include "Engine/Support/Probe.h"
+
+namespace Engine {
+
+REGISTER_COMPONENT(Probe);
+
+}  // namespace Engine
