@@ -5,8 +5,11 @@
 #include <random>
 
 #include "App/PlatformSet.h"
+#include "Engine/Audio/Audio.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Render/Window.h"
 #include "Engine/Resources/Preferences.h"
 #include "Engine/Scene/Runtime.h"
 #include "Engine/Scene/Scenes.h"
@@ -20,6 +23,14 @@ using namespace Engine;
 Vec2 ScreenSizeOf(const AppSettings& settings) {
   return {settings.windowWidth > 0 ? settings.windowWidth : Screen::kReferenceSize.x,
           settings.windowHeight > 0 ? settings.windowHeight : Screen::kReferenceSize.y};
+}
+
+WindowOptions WindowOptionsOf(const AppSettings& settings, Display display) {
+  constexpr int kSamples = 4;
+  WindowOptions options{
+      .title = "Ravelin", .size = ScreenSizeOf(settings), .offscreen = display != Display::Window};
+  if (settings.multisampling) options.multisampling = *settings.multisampling ? kSamples : 0;
+  return options;
 }
 
 }  // namespace
@@ -36,21 +47,27 @@ struct App::Parts {
   AppSettings settings;
   PlatformSet platform;
   Runtime runtime;
+  std::optional<Window> window;
 };
 
-App::App(const AppOptions& options, AppSettings settings) {
-  // Signals are the business of the program that runs the app.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  _parts = std::make_unique<Parts>(options, std::move(settings));
-
+App::App(const AppOptions& options, AppSettings settings)
+    : _parts(std::make_unique<Parts>(options, std::move(settings))) {
   Preferences::I().Open(options.dataFolder / "preferences.json");
   Screen::I().Size.Set(ScreenSizeOf(Settings()));
-  if (!Settings().firstScene.empty()) Scenes::I().Load(Settings().firstScene);
+  if (options.display != Display::None) {
+    _parts->window.emplace(WindowOptionsOf(Settings(), options.display));
+  }
+  if (options.display == Display::Window) Audio::I().OpenDevice();
+
+  if (Settings().firstScene.empty()) return;
+  Scenes::I().Load(Settings().firstScene);
+  Step(0);  // A scene arrives at the end of a frame.
 }
 
 App::~App() = default;
 
 void App::Handle(const SDL_Event& event) {
+  Input::I().Queue(event);
   if (event.type == SDL_QUIT) Application::I().Quit();
   if (event.type != SDL_WINDOWEVENT) return;
 
@@ -64,6 +81,9 @@ void App::Handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT_SHOWN:
       EnterForeground();
       break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      if (CanDraw()) _parts->window->UpdateScreenSize();
+      break;
     default:
       break;
   }
@@ -74,7 +94,22 @@ void App::Step(double seconds) {
   if (!IsInBackground()) _parts->runtime.Step(seconds);
 }
 
-void App::EnterBackground() { Application::I().NotifyBackground(true); }
+bool App::CanDraw() const { return _parts->window.has_value(); }
+
+void App::Draw() {
+  _parts->window.value().DrawFrame();
+  _parts->window->Present();
+}
+
+void App::SaveScreenshot(const std::filesystem::path& file) {
+  _parts->window.value().DrawFrame();
+  _parts->window->SaveScreenshot(file);
+}
+
+void App::EnterBackground() {
+  Input::I().ReleaseAll();
+  Application::I().NotifyBackground(true);
+}
 
 void App::EnterForeground() { Application::I().NotifyBackground(false); }
 

@@ -1,7 +1,7 @@
 #include "App/CommandLine.h"
 
-#include <fmt/format.h>
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <cstdlib>
 

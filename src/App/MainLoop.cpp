@@ -31,7 +31,7 @@ SteadyClock::duration FramePeriod(const App& app) {
 }  // namespace
 
 void CatchQuitSignals() {
-  struct sigaction action {};
+  struct sigaction action{};
   action.sa_handler = [](int) { isQuitSignalled = 1; };
   action.sa_flags = SA_RESETHAND | SA_RESTART;
   sigaction(SIGINT, &action, nullptr);

@@ -1,9 +1,8 @@
-#include "App/AppSettings.h"
-
 #include <gmock/gmock.h>
 
-#include "Support/Files.h"
+#include "App/AppSettings.h"
 #include "Engine/Support/TempFolder.h"
+#include "Support/Files.h"
 
 namespace Ravelin {
 namespace {

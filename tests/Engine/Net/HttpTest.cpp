@@ -1,5 +1,3 @@
-#include "Engine/Net/Http.h"
-
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -7,6 +5,7 @@
 #include <thread>
 
 #include "Engine/Engine.h"
+#include "Engine/Net/Http.h"
 #include "Engine/Scene/Runtime.h"
 
 namespace Engine {

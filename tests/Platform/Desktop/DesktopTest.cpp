@@ -4,6 +4,7 @@
 #include <ctime>
 #include <thread>
 
+#include "Engine/Support/TempFolder.h"
 #include "Platform/Desktop/DesktopDevice.h"
 #include "Platform/Desktop/DesktopStorage.h"
 #include "Platform/Desktop/DesktopUrlOpener.h"
@@ -11,7 +12,6 @@
 #include "Platform/Desktop/SystemClock.h"
 #include "Platform/Sandbox/SandboxUrlOpener.h"
 #include "Support/Files.h"
-#include "Engine/Support/TempFolder.h"
 
 namespace Platform {
 namespace {
@@ -36,9 +36,9 @@ class ScopedVariable {
 TEST(UrlOpener, OpensOnlyWebAndMailLinks) {
   SandboxUrlOpener opener;
   const std::vector<std::string> good = {"http://a", "HTTPS://a/b?c", "mailto:a@b?subject=c"};
-  const std::vector<std::string> bad = {"",         "file:///etc/passwd", "--help",
-                                        "/bin/sh",  " http://a",          "httpx://a",
-                                        "http://a\nb", {"http://a\0b", 10}};
+  const std::vector<std::string> bad = {
+      "",          "file:///etc/passwd", "--help",      "/bin/sh",
+      " http://a", "httpx://a",          "http://a\nb", {"http://a\0b", 10}};
   for (const std::string& url : good) {
     EXPECT_TRUE(opener.Open(url)) << url;
   }

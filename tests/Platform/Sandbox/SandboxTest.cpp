@@ -18,7 +18,8 @@ using testing::Not;
 class SandboxTest : public testing::Test {
  protected:
   SandboxTest() {
-    Ads().Events().Subscribe(_scope, [this](const AdEvent& event) { _heard.push_back(event.type); });
+    Ads().Events().Subscribe(_scope,
+                             [this](const AdEvent& event) { _heard.push_back(event.type); });
   }
 
   SandboxAdverts& Ads() { return _app.Sandbox().adverts; }
