@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "App/BundledMasterData.h"
 #include "App/PlatformSet.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Application.h"
@@ -40,11 +41,14 @@ struct App::Parts {
   Parts(const AppOptions& options, AppSettings chosenSettings)
       : lock(options.dataFolder),
         settings(std::move(chosenSettings)),
+        contentServer(
+            ServeBundledMasterData(ContentFolder() / settings.masterFolder, settings.game.content)),
         platform(options, settings),
         runtime(options.seed ? *options.seed : std::random_device()()) {}
 
   Platform::FolderLock lock;
   AppSettings settings;
+  std::unique_ptr<Platform::ContentServer> contentServer;
   PlatformSet platform;
   Runtime runtime;
   std::optional<Window> window;

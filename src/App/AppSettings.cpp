@@ -48,6 +48,7 @@ std::map<std::string, Setter> SettersOf(AppSettings& app) {
       {"window.height", IntoUpTo(app.windowHeight, kLargestWindow)},
       {"window.multisampling", Into(app.multisampling, FlagOrAuto)},
       {"content.url", Into(game.content.url, Folder)},
+      {"content.master_folder", Into(app.masterFolder)},
       {"content.project", Into(game.content.project, Folder)},
       {"content.scramble", IntoUpTo(game.content.scramble, kLargestScramble)},
       {"policy.host", Into(game.policyHost, Host)},

@@ -32,6 +32,7 @@ struct AppSettings {
 
   std::string firstScene;
   std::string packageFolder;
+  std::string masterFolder;
   int windowWidth = 0;
   int windowHeight = 0;
   std::optional<bool> multisampling;

@@ -11,6 +11,7 @@ struct Settings {
     std::string url;
     std::string project;
     int scramble = 0;
+    int bundleFingerprint = 0;  ///< Of the bundled tables while they are served, else 0.
   };
 
   /// The operator's advert account.

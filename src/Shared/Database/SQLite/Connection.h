@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "Shared/Database/Base/DataError.h"
+#include "Shared/Database/SQLite/Cell.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Shared::Database {
+
+/// The library could not open the file.
+class OpenError : public DataError {
+ public:
+  explicit OpenError(int resultCode);
+
+  int code;
+};
+
+/// A prepared statement. Every failure throws DataError with the library's message.
+class Statement {
+ public:
+  /// Rewinds the statement and gives its parameters these values.
+  void Bind(std::span<const Cell> values);
+  /// True when the step produced a row, false at the end.
+  bool Step();
+
+  int ColumnCount() const;
+  std::string GetColumnName(int index) const;
+  Cell Read(int index) const;
+
+ private:
+  friend class Connection;
+
+  Statement(sqlite3* database, const std::string& sql);
+
+  int BindOne(int parameter, const Cell& value);
+
+  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> _handle;
+};
+
+/// An open, keyed database file. Closing it rolls back a transaction that was not committed.
+class Connection {
+ public:
+  Connection(const std::filesystem::path& file, const std::string& key);
+
+  Statement Prepare(const std::string& sql) { return {_handle.get(), sql}; }
+  /// Runs a statement to its end.
+  void Execute(const std::string& sql);
+  /// The first cell of a query's first row.
+  Cell Scalar(const std::string& sql);
+
+ private:
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> _handle;
+};
+
+}  // namespace Shared::Database

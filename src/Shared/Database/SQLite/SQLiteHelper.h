@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Singleton.h"
+#include "Shared/Database/SQLite/Column.h"
+#include "Shared/Database/SQLite/DataTable.h"
+#include "Shared/Database/SQLite/RawKey.h"
+
+namespace Shared::Database {
+
+class Connection;
+
+enum class TableState { NOT_EXIST_TABLE, EXIST_TABLE, ERROR_PREPARE_SQL, ERROR_EXECUTE_SQL };
+
+/// The only way to the encrypted database. Every operation opens its own connection and has closed
+/// it when it returns. None throws: an int result is a code of Define, and LastError has the cause.
+class SQLiteHelper : public Engine::Singleton<SQLiteHelper> {
+ public:
+  SQLiteHelper();
+  ~SQLiteHelper() override;
+
+  /// Opens and keys the file. It is never opened without a key.
+  int Open();
+  /// Does nothing when no connection is open.
+  void Close();
+
+  /// Creates the table, or appends the columns beyond the number that it has.
+  int CreateTable(const std::string& table, std::span<const Column> columns);
+  /// False also when there was no such table.
+  bool DropTable(const std::string& table);
+  TableState IsExistTable(const std::string& table);
+
+  /// Inserts or overwrites all the rows, or none. Each has a cell for each column.
+  int InsertData(const std::string& table, std::span<const Column> columns,
+                 const std::vector<std::vector<Cell>>& rows);
+  /// Gives an empty table the row of id 1, with the defaults of its columns.
+  int InsertInitData(const std::string& table);
+  int ExecuteWithTransaction(const std::string& sql);
+  int ExecDeleteAll(const std::string& table);
+
+  /// 0 on failure.
+  int CountAllData(const std::string& table);
+  DataTable GetAllData(const std::string& table);
+  DataTable GetDataById(const std::string& table, const std::string& id);
+
+  /// Whether every page in use can be decrypted and makes sense. Writes nothing.
+  bool IsIntact();
+
+  /// One number in the file's header that is the application's to use; 0 until it is set.
+  int GetUserVersion();
+  int SetUserVersion(int version);
+
+  const std::string& LastError() const { return _lastError; }
+
+ private:
+  int WithConnection(const std::function<void(Connection&)>& operation);
+  int WithTransaction(const std::function<void(Connection&)>& operation);
+  int QueryInt(const std::string& sql);
+  DataTable ExecuteQuery(const std::string& sql, const std::vector<Cell>& parameters);
+
+  std::unique_ptr<Connection> _connection;
+  RawKey _key;
+  std::string _lastError;
+};
+
+}  // namespace Shared::Database

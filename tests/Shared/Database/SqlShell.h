@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Support/Files.h"
+
+namespace Ravelin {
+
+/// Runs SQL on a data folder's save in the stock shell, keyed by the passphrase. Returns all that
+/// the shell prints, errors included, without the last line break.
+inline std::string RunSqlShell(const std::filesystem::path& folder, const std::string& sql) {
+  WriteFile(folder / "script.sql",
+            ".output /dev/null\n"
+            "PRAGMA key = 'ravelin-development-key'; PRAGMA cipher_compatibility = 3;\n"
+            ".output stdout\n" +
+                sql + "\n");
+  const std::string command = "cd '" + folder.string() + "' && sqlcipher tmp.png <script.sql 2>&1";
+  const std::unique_ptr<FILE, int (*)(FILE*)> shell(popen(command.c_str(), "r"), pclose);
+
+  std::string output;
+  std::array<char, 256> line{};
+  while (std::fgets(line.data(), line.size(), shell.get())) {
+    output += line.data();
+  }
+  if (output.ends_with('\n')) output.pop_back();
+  return output;
+}
+
+}  // namespace Ravelin
