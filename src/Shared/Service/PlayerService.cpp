@@ -7,6 +7,7 @@
 #include "Platform/RemoteConfig.h"
 #include "Platform/Services.h"
 #include "Shared/Utility/Global/GlobalMasterEnv.h"
+#include "Shared/Utility/QMAudioManager.h"
 #include "Shared/Utility/QMTimeUtil.h"
 #include "Shared/Utility/Saturate.h"
 
@@ -71,9 +72,15 @@ void PlayerService::SwitchEnableVibe() { _info.Store(&PlayerInfoDTO::EnableVibe,
 
 void PlayerService::SetNoti(bool enable) { _info.Store(&PlayerInfoDTO::EnableNoti, enable); }
 
-void PlayerService::SetSeVolume(float val) { _info.Store(&PlayerInfoDTO::SeVolume, val); }
+void PlayerService::SetSeVolume(float val) {
+  if (const auto audio = QMAudioManager::Instance()) audio->SetSEVolume(val);
+  _info.Store(&PlayerInfoDTO::SeVolume, val);
+}
 
-void PlayerService::SetBgmVolume(float val) { _info.Store(&PlayerInfoDTO::BgmVolume, val); }
+void PlayerService::SetBgmVolume(float val) {
+  if (const auto audio = QMAudioManager::Instance()) audio->SetBgmVolume(val);
+  _info.Store(&PlayerInfoDTO::BgmVolume, val);
+}
 
 void PlayerService::SetAgreeServiceTerms(bool agree) {
   _info.Store(&PlayerInfoDTO::IsAgreeServiceTerms, agree);
