@@ -64,6 +64,8 @@ class Component : public Lifetime {
   virtual void OnParentChanged() {}
   /// A child of the object was added, removed, reordered, activated or deactivated.
   virtual void OnChildrenChanged() {}
+  /// The object is on another layer. Only take a note here.
+  virtual void OnLayerChanged() {}
   /// After `WatchTransform`: the world pose is about to differ from when it was last read. Only
   /// take a note here; the next call comes only after the pose has been read again.
   virtual void OnTransformChanged() {}

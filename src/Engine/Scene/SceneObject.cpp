@@ -13,8 +13,15 @@ std::string SceneObject::Path() const {
   return parent ? parent->Path() + "/" + _name : _name;
 }
 
+void SceneObject::SetLayer(Layer layer) {
+  if (std::exchange(_layer, layer) == layer) return;
+  for (const auto& component : _components) {
+    component->OnLayerChanged();
+  }
+}
+
 void SceneObject::SetLayerWithChildren(Layer layer) {
-  _layer = layer;
+  SetLayer(layer);
   for (const auto& child : _children) {
     child->SetLayerWithChildren(layer);
   }

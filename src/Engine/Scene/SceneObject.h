@@ -27,7 +27,7 @@ class SceneObject final : public Lifetime {
   std::string Path() const;
 
   Layer GetLayer() const { return _layer; }
-  void SetLayer(Layer layer) { _layer = layer; }
+  void SetLayer(Layer layer);
   void SetLayerWithChildren(Layer layer);
 
   Transform& GetTransform() const { return _transform; }
