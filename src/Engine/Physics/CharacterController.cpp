@@ -4,8 +4,8 @@
 
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Constants.h"
-#include "Engine/Physics/Slide.h"
 #include "Engine/Physics/Simulation.h"
+#include "Engine/Physics/Slide.h"
 #include "Engine/Scene/SceneObject.h"
 
 namespace Engine {
@@ -41,7 +41,8 @@ Vec3 CharacterController::SlideAlongObstacles(const Physics::Shape& shape, Vec3 
   const Physics::Aabb reach = shape.Bounds().Grown(Length(motion) + recovery);
 
   std::vector<Physics::Shape> obstacles;
-  for (const Physics::Volume* volume : Physics::Simulation::I().ObstaclesIn(reach, GetObject().GetLayer())) {
+  for (const Physics::Volume* volume :
+       Physics::Simulation::I().ObstaclesIn(reach, GetObject().GetLayer())) {
     const bool isOwn = volume->collider->GetObject().IsWithin(GetObject());
     if (!isOwn) obstacles.push_back(volume->shape);
   }

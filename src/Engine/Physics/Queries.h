@@ -16,9 +16,11 @@ struct SweepHit {
 };
 
 /// The colliders that reach into a sphere, the nearest first.
-std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = LayerMask::All());
+std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius,
+                                         LayerMask layers = LayerMask::All());
 
 /// The colliders that a sphere touches on its way, in the order met. A radius of 0 makes it a ray.
-std::vector<SweepHit> SweepSphere(Vec3 from, Vec3 to, float radius, LayerMask layers = LayerMask::All());
+std::vector<SweepHit> SweepSphere(Vec3 from, Vec3 to, float radius,
+                                  LayerMask layers = LayerMask::All());
 
 }  // namespace Engine::Physics

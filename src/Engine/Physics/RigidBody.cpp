@@ -189,8 +189,8 @@ void RigidBody::EndStep(const Physics::Shape& solid, const Physics::ContactSolve
 
 void RigidBody::Arrive(const Pose& pose, bool isSupported) {
   _sweep = std::exchange(_pendingSweep, Vec3(0)) + (pose.position - _current.position);
-  const bool isStill = Length(_sweep) < kStillSpeed * Time::kFixedStep &&
-                       Length(_angularVelocity) < kStillSpin;
+  const bool isStill =
+      Length(_sweep) < kStillSpeed * Time::kFixedStep && Length(_angularVelocity) < kStillSpin;
   _stillTime = isSupported && isStill ? _stillTime + Time::kFixedStep : 0;
   _current = pose;
   Show(pose);

@@ -11,7 +11,8 @@ namespace Engine {
 /// the ground and on obstacles; without one it flies through everything. Its colliders are swept,
 /// so no trigger event is missed at any speed.
 ///
-/// Between steps the transform shows an interpolated pose. Setting the transform teleports the body.
+/// Between steps the transform shows an interpolated pose. Setting the transform teleports the
+/// body.
 class RigidBody : public Component {
  public:
   void Describe(Fields& fields) override;

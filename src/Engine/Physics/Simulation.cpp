@@ -163,7 +163,7 @@ void Simulation::Place(Collider& collider, Vec3 motion) {
 }
 
 std::vector<const Volume*> Simulation::Collect(const Aabb& area, std::span<const Role> roles,
-                                          LayerMask layers) const {
+                                               LayerMask layers) const {
   std::vector<const Volume*> volumes;
   for (const Role role : roles) {
     _index.ForEachIn(area, role, layers, [&](Id id) { volumes.push_back(&_index[id]); });

@@ -44,7 +44,7 @@ TriggerPairs::Changes TriggerPairs::Update(const CollisionIndex& index) {
   std::ranges::set_difference(doubted, _found, std::back_inserter(changes.exits));
   std::ranges::set_difference(_found, doubted, std::back_inserter(changes.enters));
   std::ranges::sort(changes.enters, {},
- [](const Pair& pair) { return std::pair(pair.time, pair.serials); });
+                    [](const Pair& pair) { return std::pair(pair.time, pair.serials); });
   _touching.clear();
   std::ranges::merge(idle, _found, std::back_inserter(_touching));
 

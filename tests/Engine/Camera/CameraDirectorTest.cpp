@@ -1,5 +1,4 @@
 #include "Engine/Camera/CameraDirector.h"
-
 #include "Engine/Render/Camera.h"
 #include "Engine/Support/EngineTest.h"
 

@@ -78,7 +78,8 @@ TEST_F(BodyTest, RestsOnObstaclesOfItsLayersAndFallsWhenTheyGo) {
 TEST(BodyRepeatTest, ATumblingHeapEndsTheSameEveryTime) {
   const auto run = [] {
     TestEngine engine;
-    engine.Spawn("{position: [2, 0, 0], rotation: [0, 20, 30], components: {BoxCollider: {_size: 2}}}");
+    engine.Spawn(
+        "{position: [2, 0, 0], rotation: [0, 20, 30], components: {BoxCollider: {_size: 2}}}");
     std::vector<Ref<SceneObject>> parts;
     for (int i = 0; i < 20; ++i) {
       parts.push_back(engine.Spawn(R"(
@@ -118,7 +119,8 @@ TEST_F(BodyTest, ASoftMeshDroopsKeepsAboveTheGroundAndGoesWithItsObject) {
   for (int i = 0; i <= 30; ++i) {
     arm.emplace_back(0.1f * i, 0.1f * (i % 2), 0);
   }
-  const auto soft = Spawn("{position: [0, 1, 0], components: {SoftBody: {}}}")->GetComponent<SoftBody>();
+  const auto soft =
+      Spawn("{position: [0, 1, 0], components: {SoftBody: {}}}")->GetComponent<SoftBody>();
   soft->SetMesh(arm, std::array<uint32_t, 3>{0, 1, 2});
   Advance(1);
   EXPECT_THAT(soft->Vertices().front(), IsAt({0, 0, 0}));

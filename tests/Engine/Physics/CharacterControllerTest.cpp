@@ -1,5 +1,4 @@
 #include "Engine/Physics/CharacterController.h"
-
 #include "Engine/Support/EngineTest.h"
 
 namespace Engine {
@@ -21,7 +20,8 @@ components:
   CharacterController: {_center: [0, 1, 0]}
 children:
   OwnSpacer: {layer: BodySpacer, position: [0.1, 1, 0], components: {SphereCollider: {}}}
-)")->GetComponent<CharacterController>();
+)")
+                                        ->GetComponent<CharacterController>();
 };
 
 TEST_F(CharacterControllerTest, FallsToTheGroundAndPassesWhatDoesNotStopIt) {

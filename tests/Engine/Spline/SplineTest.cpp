@@ -25,7 +25,8 @@ components:
       - {position: [0, 0, 0], width: 4}
       - {position: [0, 0, 2], width: 4}
       - {position: [0, 0, 20], width: 8}
-)")->GetComponent<Spline>();
+)")
+                         ->GetComponent<Spline>();
   Ref<SplineFollower> follower = CreateObject("Walker")->AddComponent<SplineFollower>();
   Transform& walker = follower->GetTransform();
   std::string arrivals;
