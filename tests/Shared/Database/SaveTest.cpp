@@ -61,6 +61,55 @@ TEST_F(SaveTest, ANewSaveIsSeededAndOpensInTheStockShell) {
   EXPECT_THAT(ReadFile(File()), testing::Not(testing::HasSubstr("player_info")));
 }
 
+// Renaming, moving or inserting a field would lose the saves that players already have.
+TEST_F(SaveTest, ReleasedColumnsKeepTheirNamesAndPlaces) {
+  const std::map<std::string, std::string> released = {
+      {"player_info",
+       "id old_app_version game_version se_volume bgm_volume enable_review enable_noti "
+       "enable_sound enable_vibe key coin is_tutorial is_push_on_appealed player_name "
+       "is_agree_service_terms last_full_screen_ad_watched_at master_env player_skin_id "
+       "player_normal_skin_param_count game_started_at is_share_my_data "
+       "watched_home_coin_reward_ad_count shop_unlock_time"},
+      {"player_analytics",
+       "id in_game_play_count out_game_start_up_count out_game_skin_unlock_count "
+       "app_start_count"},
+      {"player_analytics_sent_event", "id event_name"},
+      {"player_receipt",
+       "id iap_id status product_id transaction_id receipt created_date updated_date"},
+      {"player_purchase_product",
+       "id no_ads is_limited_no_ads limited_no_ads_end_time coin_drop_rate_up "
+       "is_limited_coin_drop_rate_up limited_coin_drop_rate_up_end_time"},
+      {"player_purchaser_shop", "id iap_id created_date purchase_count"},
+      {"player_free_shop", "id daily_coin_recive_time"},
+      {"player_ad_shop",
+       "id coin_reward_count last_reset_time dollar_reward_count dollar_last_reset_time"},
+      {"player_limited_shop", "id iap_id end_time cool_time"},
+      {"player_purchaser_popup", "id iap_id disable_popup"},
+      {"player_wallet", "id coin dollar"},
+      {"player_status", "id level exp upgrade_count"},
+      {"player_weapon", "id equip_weapon_id"},
+      {"player_weapon_item", "id weapon_id level ad_continuous_upgrade_count"},
+      {"player_stage_progress", "id stage wave loop_count raw_loop_count field"},
+      {"player_base_camp", "id upgrade_level"},
+      {"player_tutorial_task", "id is_completed tutorial_id"},
+      {"player_turret_shop", "id local_id stage level"},
+      {"player_inter_cool_down", "id last_active_date"},
+      {"player_drone", "id is_owned end_time"},
+      {"player_status_upgrade_reward_ticket", "id last_active_date ticket_count"},
+      {"player_skin", "id skin_id level"},
+      {"player_pack_popup_cool_down", "id is_cool_down last_cool_down_begin_date"},
+  };
+  std::map<std::string, std::string> declared;
+  for (const Table* table : Player().Tables()) {
+    for (const Column& column : table->Type().Columns()) {
+      declared[table->TableName()] += column.name + ' ';
+    }
+  }
+  for (const auto& [table, columns] : released) {
+    EXPECT_THAT(declared[table], testing::StartsWith(columns + ' ')) << table;
+  }
+}
+
 TEST_F(SaveTest, EveryKindOfFieldSurvivesARestart) {
   const std::string name = "生存者 '); DROP TABLE player_info; --\0😀"s;
   ASSERT_TRUE(Load());
