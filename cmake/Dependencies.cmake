@@ -15,6 +15,6 @@ pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_t
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
-pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib libcrypto)
 pkg_check_modules(SqlCipher REQUIRED IMPORTED_TARGET sqlcipher libcrypto)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)

@@ -10,6 +10,10 @@ namespace {
 
 constexpr long kMaxRedirects = 5;
 
+bool IsLoopback(std::string_view url) {
+  return url.starts_with("http://127.0.0.1:") || url.starts_with("https://127.0.0.1:");
+}
+
 }  // namespace
 
 HttpTransfer::HttpTransfer(CURLM* pool, const HttpRequest& request)
@@ -64,7 +68,7 @@ void HttpTransfer::Configure(const HttpRequest& request) {
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &HttpTransfer::Receive);
   curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
   // A proxy named in the environment could not reach this machine's loopback address.
-  if (request.url.starts_with("http://127.0.0.1:")) curl_easy_setopt(handle, CURLOPT_PROXY, "");
+  if (IsLoopback(request.url)) curl_easy_setopt(handle, CURLOPT_PROXY, "");
   if (request.form) {
     curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, EncodeForm(*request.form).c_str());
   }
