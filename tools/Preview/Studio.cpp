@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Engine/Effects/ParticleSystem.h"
 #include "Engine/Render/Mesh.h"
 #include "Engine/Render/MeshRenderer.h"
 
@@ -120,7 +121,9 @@ void Studio::BuildSet() {
 
 Ref<SceneObject> Studio::Place(const std::string& path, int number) {
   const Ref<SceneObject> stand = CreateObject("Stand");
-  Instantiate(LoadSubject(path), stand->GetTransform())->SetActive(true);
+  const Ref<SceneObject> subject = Instantiate(LoadSubject(path), stand->GetTransform());
+  subject->SetActive(true);
+  if (const auto effect = subject->GetComponent<ParticleSystem>()) effect->Play();
   if (number > 0) PrintFigures(*stand, path, number);
   return stand;
 }
