@@ -17,7 +17,8 @@ void StepFrames(benchmark::State& state, TestEngine& engine) {
 void ThousandTweens(benchmark::State& state, bool arePlaying) {
   TestEngine engine;
   for (int i = 0; i < 1000; ++i) {
-    const Tween tween = Tween::Move(CreateObject("Mover")->GetTransform(), kUp, 1).SetLoops(Tween::kEndless);
+    const Tween tween =
+        Tween::Move(CreateObject("Mover")->GetTransform(), kUp, 1).SetLoops(Tween::kEndless);
     if (!arePlaying) tween.Pause();
   }
   StepFrames(state, engine);
@@ -49,7 +50,8 @@ any: {to: Idle, when: Death}
   engine.Write("Body.yaml", fmt::format(R"(
 components: {{Animator: {{controller: Walk, visualOnly: {}}}}}
 children: {{Body: , Head: , Jaw: , ArmL: , ArmR: , LegL: , LegR: }}
-)", isVisualOnly));
+)",
+                                        isVisualOnly));
   for (int i = 0; i < 1200; ++i) {
     Instantiate<Animator>(Template::Load("Body"))->SetFloat("Velocity", 1);
   }

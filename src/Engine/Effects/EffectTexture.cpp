@@ -16,7 +16,8 @@ const std::shared_ptr<const Texture>& EffectTexture::Get() const {
   // Black in the empty pixels would seep into the edges of the smaller copies.
   std::ranges::replace(pixels, Color32{0, 0, 0, 0}, Color32{.a = 0});
 
-  auto texture = std::make_shared<Texture>(size.x, size.y, TextureOptions{.wrap = true, .mipmaps = true});
+  auto texture =
+      std::make_shared<Texture>(size.x, size.y, TextureOptions{.wrap = true, .mipmaps = true});
   texture->Write(0, 0, size.x, size.y, pixels);
   _texture = std::move(texture);
   return _texture;

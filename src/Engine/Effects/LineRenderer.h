@@ -8,7 +8,8 @@
 
 namespace Engine {
 
-/// Draws a band through a list of points. With a width of 0 it only holds them, for other components.
+/// Draws a band through a list of points. With a width of 0 it only holds them, for other
+/// components.
 class LineRenderer : public Drawable {
  public:
   void Describe(Fields& fields) override;

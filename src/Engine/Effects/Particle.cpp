@@ -26,7 +26,8 @@ Vec3 DirectionInCone(Vec3 axis, float degrees, Random& random) {
   const float along = random.Range(std::cos(Radians(degrees)), 1.f);
   const float aside = std::sqrt(std::max(1 - along * along, 0.f));
   const float around = random.Range(0.f, 2 * kPi);
-  return FromToRotation(kUp, axis) * Vec3(aside * std::cos(around), along, aside * std::sin(around));
+  return FromToRotation(kUp, axis) *
+         Vec3(aside * std::cos(around), along, aside * std::sin(around));
 }
 
 Color Gradient(std::span<const Color> stops, float share) {
@@ -37,7 +38,9 @@ Color Gradient(std::span<const Color> stops, float share) {
   return Lerp(stops[index], stops[std::min(index + 1, last)], along - static_cast<float>(index));
 }
 
-float FactorAt(const Curve& curve, float share) { return curve.IsEmpty() ? 1 : curve.Evaluate(share); }
+float FactorAt(const Curve& curve, float share) {
+  return curve.IsEmpty() ? 1 : curve.Evaluate(share);
+}
 
 }  // namespace
 
@@ -70,11 +73,13 @@ ParticleLook Particle::At(double time, const ParticleSettings& settings,
   const float pulled = hasDrag ? (age - coasted) / settings.drag : age * age / 2;
 
   const EmitterPose& origin = settings.isLocal ? emitter : _origin;
-  const Quat rotation = settings.orbit == 0 ? origin.rotation : origin.rotation * Yaw(settings.orbit * age);
+  const Quat rotation =
+      settings.orbit == 0 ? origin.rotation : origin.rotation * Yaw(settings.orbit * age);
   const Vec3 gravity = -kUp * settings.gravity;
   const float share = Clamp01(age / _life);
   ParticleLook look{
-      .position = origin.position + (rotation * (_offset + _velocity * coasted) + gravity * pulled) * origin.scale,
+      .position = origin.position +
+                  (rotation * (_offset + _velocity * coasted) + gravity * pulled) * origin.scale,
       .velocity = rotation * _velocity * left + gravity * coasted,
       .spinAxis = _spinAxis,
       .angle = _angle + _spin * age,

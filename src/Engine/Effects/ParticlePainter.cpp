@@ -20,10 +20,12 @@ void PaintMeshes(std::span<const ParticleLook> particles, const ParticleSettings
   copies.reserve(particles.size());
   for (const ParticleLook& particle : particles) {
     const Vec3 scale = Vec3(1, 1, settings.stretch) * particle.size;
-    copies.push_back({Compose(particle.position, RotationOf(particle, settings.facing), scale), particle.color});
+    copies.push_back(
+        {Compose(particle.position, RotationOf(particle, settings.facing), scale), particle.color});
   }
   const Material material{.blend = settings.blend.value_or(Blend::Opaque),
                           .unlit = settings.glows,
+                          .onTop = settings.isOnTop,
                           .castShadows = false,
                           .order = settings.order};
   queue.AddInstances(settings.mesh->WholeMesh(), material, copies);
@@ -33,7 +35,8 @@ void PaintMeshes(std::span<const ParticleLook> particles, const ParticleSettings
 Vec3 TopOf(const ParticleLook& particle, Facing facing, const CameraView& view) {
   if (facing == Facing::Ground) return Yaw(particle.angle) * kForward;
   if (facing == Facing::Camera) return AngleAxis(particle.angle, view.forward) * view.up;
-  const Vec3 across = Normalized(particle.velocity - view.forward * Dot(particle.velocity, view.forward));
+  const Vec3 across =
+      Normalized(particle.velocity - view.forward * Dot(particle.velocity, view.forward));
   return across == Vec3() ? view.up : across;
 }
 
@@ -52,7 +55,7 @@ void PaintSprites(std::span<const ParticleLook> particles, const ParticleSetting
     list.AddQuad({center - right + up, {0, 0}, color}, {center + right + up, {1, 0}, color},
                  {center + right - up, {1, 1}, color}, {center - right - up, {0, 1}, color});
   }
-  queue.AddTriangles(list, Mat4(1), {.order = settings.order});
+  queue.AddTriangles(list, Mat4(1), {.onTop = settings.isOnTop, .order = settings.order});
 }
 
 }  // namespace
@@ -60,7 +63,8 @@ void PaintSprites(std::span<const ParticleLook> particles, const ParticleSetting
 void PaintParticles(std::span<const ParticleLook> particles, const ParticleSettings& settings,
                     DrawQueue& queue) {
   if (particles.empty()) return;
-  settings.mesh ? PaintMeshes(particles, settings, queue) : PaintSprites(particles, settings, queue);
+  settings.mesh ? PaintMeshes(particles, settings, queue)
+                : PaintSprites(particles, settings, queue);
 }
 
 }  // namespace Engine

@@ -50,6 +50,7 @@ void ParticleSettings::Describe(Fields& fields) {
   fields("facing", facing);
   fields("blend", blend);
   fields("glow", glows);
+  fields("onTop", isOnTop);
   fields("order", order);
 }
 

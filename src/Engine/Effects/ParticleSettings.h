@@ -68,6 +68,7 @@ struct ParticleSettings {
   Facing facing = Facing::Camera;
   std::optional<Blend> blend;
   bool glows = false;
+  bool isOnTop = false;
   int order = 0;
 };
 

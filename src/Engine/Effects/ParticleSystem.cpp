@@ -60,7 +60,8 @@ void ParticleSystem::Play() {
   _destruction = Timer::When(
       this,
       [systems] {
-        return std::ranges::none_of(systems, [](const auto& one) { return one && one->IsPlaying(); });
+        return std::ranges::none_of(systems,
+                                    [](const auto& one) { return one && one->IsPlaying(); });
       },
       [this] { Destroy(GetObject()); });
 }
@@ -159,15 +160,16 @@ void ParticleSystem::CatchUp(Emission& emission, const EmitterPose& pose) {
     }
   });
   if (_settings.rate <= 0) return;
-  VisitBeats(emission.start, 1. / _settings.rate, earliest, latest, emission.nextSingle, [&](double time) {
-    // Spread along the way since the last look, so that a fast emitter leaves no clumps.
-    EmitterPose passed = pose;
-    if (_lastLookTime >= emission.start && _lastLookTime < Now()) {
-      const auto share = static_cast<float>((time - _lastLookTime) / (Now() - _lastLookTime));
-      passed.position = Lerp(_lastLookPosition, pose.position, share);
-    }
-    Emit(time, passed);
-  });
+  VisitBeats(
+      emission.start, 1. / _settings.rate, earliest, latest, emission.nextSingle, [&](double time) {
+        // Spread along the way since the last look, so that a fast emitter leaves no clumps.
+        EmitterPose passed = pose;
+        if (_lastLookTime >= emission.start && _lastLookTime < Now()) {
+          const auto share = static_cast<float>((time - _lastLookTime) / (Now() - _lastLookTime));
+          passed.position = Lerp(_lastLookPosition, pose.position, share);
+        }
+        Emit(time, passed);
+      });
 }
 
 void ParticleSystem::Emit(double time, const EmitterPose& pose) {

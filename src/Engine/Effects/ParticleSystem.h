@@ -10,8 +10,8 @@ namespace Engine {
 class Template;
 
 /// Gives off particles. Playing only notes the time: the particles that should be alive are made
-/// when a camera looks. Playing, stopping and clearing also reach the active systems below it, so an
-/// effect is one system with others as its children. Deactivating clears it.
+/// when a camera looks. Playing, stopping and clearing also reach the active systems below it, so
+/// an effect is one system with others as its children. Deactivating clears it.
 class ParticleSystem : public Drawable {
  public:
   /// Plays a copy of an effect, which destroys itself when done. An empty template gives none.
@@ -53,7 +53,9 @@ class ParticleSystem : public Drawable {
 
   double Now() const { return Time::Now(_settings.clock); }
   EmitterPose CurrentPose() const;
-  bool IsOver(const Emission& emission) const { return Now() >= emission.stop + _settings.life.most; }
+  bool IsOver(const Emission& emission) const {
+    return Now() >= emission.stop + _settings.life.most;
+  }
   /// How far from the emitter a particle can be seen, at most.
   float Reach() const;
 

@@ -30,7 +30,8 @@ void Ribbon::Draw(std::span<const Point> points, DrawQueue& queue) const {
     const Vec3 before = points[i == 0 ? 0 : i - 1].position;
     const Vec3 after = points[std::min(i + 1, points.size() - 1)].position;
     const Vec3 normal = isFlat ? kUp : Normalized(queue.View().position - position);
-    const Vec3 side = Normalized(Cross(normal, after - before)) * (Lerp(width.x, width.y, share) / 2);
+    const Vec3 side =
+        Normalized(Cross(normal, after - before)) * (Lerp(width.x, width.y, share) / 2);
     travelled += Distance(before, position);
 
     const float u = (tileLength > 0 ? travelled / tileLength : share) + textureOffset;

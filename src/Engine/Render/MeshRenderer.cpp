@@ -4,6 +4,7 @@
 #include "Engine/Render/Graphics.h"
 #include "Engine/Render/Model/MeshModel.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Tween/TweenValue.h"
 
 namespace Engine {
 
@@ -17,6 +18,17 @@ void MeshRenderer::Describe(Fields& fields) {
 
 void MeshRenderer::Draw(DrawQueue& queue) {
   if (const Mesh* mesh = GetMesh()) queue.AddMesh(*mesh, _material, GetTransform().LocalToWorld());
+}
+
+std::optional<AnimatedValue> MeshRenderer::FindAnimatedValue(std::string_view name) {
+  const auto offer = [](Color& color) {
+    return AnimatedValue{ToTweenValue(color),
+                         [&color](const Vec4& value) { color = FromTweenValue<Color>(value); }};
+  };
+  if (name == "color") return offer(_material.color);
+  if (name == "flash") return offer(_material.flash);
+  if (name == "emission") return offer(_material.emission);
+  return std::nullopt;
 }
 
 const Mesh* MeshRenderer::GetMesh() const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Engine/Animation/Animatable.h"
 #include "Engine/Reactive/Subject.h"
 #include "Engine/Render/Bounds.h"
 #include "Engine/Render/Drawable.h"
@@ -14,10 +15,12 @@ class Mesh;
 class MeshModel;
 
 /// Shows a model, one part of a model, or a mesh made in code, at its object.
-class MeshRenderer : public Drawable {
+class MeshRenderer : public Drawable, public Animatable {
  public:
   void Describe(Fields& fields) override;
   void Draw(DrawQueue& queue) override;
+  /// Its material's "color", "flash" and "emission".
+  std::optional<AnimatedValue> FindAnimatedValue(std::string_view name) override;
 
   /// Its own: a change affects no other renderer.
   Material& GetMaterial() { return _material; }

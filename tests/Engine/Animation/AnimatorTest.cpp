@@ -1,6 +1,6 @@
-#include "Engine/Animation/Animatable.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Render/Graphics.h"
+#include "Engine/Render/MeshRenderer.h"
 #include "Engine/Support/EngineTest.h"
 
 namespace Engine {
@@ -9,17 +9,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-class Lamp : public Component, public Animatable {
- public:
-  std::optional<AnimatedValue> FindAnimatedValue(std::string_view name) override {
-    if (name != "color") return std::nullopt;
-    return AnimatedValue{color, [this](const Vec4& value) { color = value; }};
-  }
-
-  Vec4 color{1, 0, 0, 1};
-};
-REGISTER_COMPONENT(Lamp);
 
 class AnimatorTest : public EngineTest {
  protected:
@@ -66,7 +55,7 @@ components:
 children:
   Hip:
     children:
-      Leg: {{position: [0, 1, 0], components: {{Lamp: }}}})",
+      Leg: {{position: [0, 1, 0], components: {{MeshRenderer: }}}})",
                                moreFields));
     animator = object->GetComponent<Animator>();
     leg = object->FindDescendant("Leg");
@@ -132,7 +121,7 @@ TEST_F(AnimatorTest, EveryLayerAnswersATriggerAndAFinalStateHoldsItsEnd) {
   Advance(2);
   EXPECT_EQ(object->GetTransform().LocalScale(), Vec3(1));
   EXPECT_FALSE(leg->IsActiveSelf());
-  EXPECT_EQ(leg->GetComponent<Lamp>()->color, Vec4(1, 0, 0, 0));
+  EXPECT_EQ(leg->GetComponent<MeshRenderer>()->GetColor(), kWhite.WithAlpha(0));
 }
 
 TEST_F(AnimatorTest, LeavesAloneWhatNoPlayingClipMovesAndWhatIsGone) {

@@ -18,7 +18,8 @@ class EffectsTest : public EngineTest {
     return Spawn(fmt::format("components:\n  {}", component))->GetComponent<T>();
   }
 
-  Ref<Camera> camera = Spawn("{position: [0, 0, -20], components: {Camera: }}")->GetComponent<Camera>();
+  Ref<Camera> camera =
+      Spawn("{position: [0, 0, -20], components: {Camera: }}")->GetComponent<Camera>();
 };
 
 TEST_F(EffectsTest, AParticleFliesAsSteppingItWould) {
