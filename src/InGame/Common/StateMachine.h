@@ -50,12 +50,25 @@ class StateMachine {
     if (!_isInitialized) return;
     const Ref<TState> current = _currentState.Value();
     if (current && (current->State() == next || !current->CanTransitionTo(next))) return;
-    const Ref<TState> state = Find(next);
-    if (!state) Fail("no state of type", next);
+    const Ref<TState> state = Require(next);
 
     if (current) current->OnExit();
     _currentState.Set(state);
     state->OnEnter();
+  }
+
+  /// Enters a state without leaving the current one, to which `ReturnTo` can later go back.
+  void Interrupt(StateType next) {
+    const Ref<TState> state = Require(next);
+    _currentState.Set(state);
+    state->OnEnter();
+  }
+
+  /// Leaves the current state for one that goes on where it was: it is not entered again.
+  void ReturnTo(StateType interrupted) {
+    const Ref<TState> state = Require(interrupted);
+    _currentState.Value()->OnExit();
+    _currentState.Set(state);
   }
 
   void OnUpdate() {
@@ -84,6 +97,12 @@ class StateMachine {
     const auto found = std::ranges::find_if(
         _stateList, [type](const Ref<TState>& state) { return state && state->State() == type; });
     return found == _stateList.end() ? nullptr : *found;
+  }
+
+  Ref<TState> Require(StateType type) const {
+    const Ref<TState> state = Find(type);
+    if (!state) Fail("no state of type", type);
+    return state;
   }
 
   [[noreturn]] static void Fail(std::string_view problem, StateType type) {
