@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Engine/Ui/Pointer/PointerHandler.h"
+
+namespace Engine {
+
+/// A window onto a larger rectangle, which a finger drags and flings and the wheel turns. It runs on
+/// real time, springs back from its ends, and costs nothing at rest.
+class ScrollList : public PointerHandler {
+ public:
+  void Describe(Fields& fields) override;
+
+  /// A child of this object: the parent of the rows.
+  Ref<RectTransform> GetContent() const { return _content; }
+
+  bool IsVertical() const { return _isVertical; }
+  void SetVertical(bool isVertical) { _isVertical = isVertical; }
+  void SetHorizontal(bool isHorizontal) { _isHorizontal = isHorizontal; }
+
+  /// Jumps to the top, or the left.
+  void ScrollToStart();
+  /// Jumps by the least that brings a rectangle of the content into view.
+  void Reveal(RectTransform& item);
+
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override;
+  bool StealsDrag(Vec2 movement) const override;
+  bool OnWheel(Vec2 notches) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnResized() override { StartMoving(); }
+  void OnContentChanged() override { StartMoving(); }
+  void Affect(UiState& state) const override;
+
+ private:
+  /// One for each axis that may scroll.
+  Vec2 FreeAxes() const { return Vec2(_isHorizontal, _isVertical); }
+  /// The moves of the content after which it still fills the window, or lies at its start.
+  Rect AllowedMoves() const;
+  /// The move that brings the content back from beyond its ends.
+  Vec2 WayBack() const;
+  void Move(Vec2 by);
+  void Jump(Vec2 by);
+  void StartMoving();
+  void Advance();
+
+  Ref<RectTransform> _content;
+  bool _isVertical = true;
+  bool _isHorizontal = false;
+
+  bool _isHeld = false;
+  Vec2 _draggedThisFrame;
+  Vec2 _velocity;
+  Subscription _moving;
+};
+
+}  // namespace Engine
