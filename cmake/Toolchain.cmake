@@ -15,6 +15,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 add_compile_options(
   -Wall -Wextra -Werror -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough
   -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
+  # The standard library of g++ 12 sets this off from inside its own std::stable_sort.
+  -Wno-deprecated-declarations
   # One seed gives one result at every optimisation level.
   -ffp-contract=off)
 add_link_options(-fuse-ld=lld)

@@ -88,7 +88,8 @@ void RectTransform::Cover(const Rect& area) {
   if (Distance(area.Size(), _localRect.Size()) > kSizeTolerance) {
     _sizeDelta = area.Size() - anchor.Size();
   }
-  _anchoredPosition = glm::mix(area.min, area.max, Pivot()) - glm::mix(anchor.min, anchor.max, Pivot());
+  _anchoredPosition =
+      glm::mix(area.min, area.max, Pivot()) - glm::mix(anchor.min, anchor.max, Pivot());
   Place();
 }
 
@@ -151,7 +152,8 @@ void RectTransform::Place() {
 
   const Vec3 current = GetTransform().LocalPosition();
   _placedIn = Parent();
-  _placedAt = _placedIn ? glm::mix(anchor.min, anchor.max, pivot) + _anchoredPosition : Vec2(current);
+  _placedAt =
+      _placedIn ? glm::mix(anchor.min, anchor.max, pivot) + _anchoredPosition : Vec2(current);
   if (_placedAt != Vec2(current)) GetTransform().SetLocalPosition({*_placedAt, current.z});
 
   if (std::exchange(_localRect, rect) != rect) AnnounceResize();

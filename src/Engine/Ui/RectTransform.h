@@ -17,7 +17,8 @@ class UiElement;
 
 /// A rectangle that hangs on its parent's. Its pivot is the object's position, so the transform
 /// scales and turns it about that point, and moving the transform changes the anchored position.
-/// One with no rectangle above it leaves its transform alone. On a screen canvas, world positions are screen pixels.
+/// One with no rectangle above it leaves its transform alone. On a screen canvas, world positions
+/// are screen pixels.
 class RectTransform : public Component, public Animatable {
  public:
   /// The object's rectangle; one that fills its parent is added if it has none.

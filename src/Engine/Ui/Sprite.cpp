@@ -82,11 +82,11 @@ std::shared_ptr<Sprite> Sprite::Load(const ContentFile& file) {
 
 std::vector<Color32> Sprite::Rasterize(glm::ivec2 pixels) const {
   // The library would keep the proportions and round the size; a root of our own makes it exact.
-  const std::string svg = fmt::format(
-      R"(<svg width="{0}" height="{1}" viewBox="0 0 {0} {1}">)"
-      R"svg(<g transform="scale({2:f} {3:f}) translate({4:f} {5:f})">{6}</g></svg>)svg",
-      pixels.x, pixels.y, static_cast<float>(pixels.x) / _viewBox.z,
-      static_cast<float>(pixels.y) / _viewBox.w, -_viewBox.x, -_viewBox.y, _drawing);
+  const std::string svg =
+      fmt::format(R"(<svg width="{0}" height="{1}" viewBox="0 0 {0} {1}">)"
+                  R"svg(<g transform="scale({2:f} {3:f}) translate({4:f} {5:f})">{6}</g></svg>)svg",
+                  pixels.x, pixels.y, static_cast<float>(pixels.x) / _viewBox.z,
+                  static_cast<float>(pixels.y) / _viewBox.w, -_viewBox.x, -_viewBox.y, _drawing);
   SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   const SurfaceHandle surface(IMG_LoadTyped_RW(stream, /*freesrc=*/1, "SVG"), SDL_FreeSurface);
   if (!surface || glm::ivec2(surface->w, surface->h) != pixels) {

@@ -19,8 +19,8 @@ class Joystick;
 /// back to front. One that only lies behind something counts.
 std::vector<std::string> VisibleTexts();
 
-/// The middle of what can be seen of the widget with that text or object name. Of several, it is the
-/// front-most that a touch would reach, or else the front-most.
+/// The middle of what can be seen of the widget with that text or object name. Of several, it is
+/// the front-most that a touch would reach, or else the front-most.
 std::optional<Vec2> FindWidgetPoint(std::string_view textOrName);
 
 /// A point on each visible button, toggle and text field that a touch would reach and work.

@@ -23,7 +23,8 @@ class CanvasPainter : public Singleton<CanvasPainter> {
  private:
   /// `density` is the pixels that one unit of the canvas covers.
   void Paint(const Canvas& canvas, float density, DrawList& list);
-  void Paint(Graphic& graphic, const UiState& state, float density, bool isOnScreen, DrawList& list);
+  void Paint(Graphic& graphic, const UiState& state, float density, bool isOnScreen,
+             DrawList& list);
 
   // Kept for their memory.
   DrawList _worldList;

@@ -66,7 +66,8 @@ UiAtlas::Glyph UiAtlas::Find(char32_t character, int pixelSize, float outline) {
 
   GlyphImage image = Font::Get().Rasterize(character, pixelSize);
   if (image.coverage.empty()) return _glyphs[key] = {};
-  if (outlineSteps > 0) image = image.Grown(static_cast<float>(outlineSteps) / kOutlineStepsPerPixel);
+  if (outlineSteps > 0)
+    image = image.Grown(static_cast<float>(outlineSteps) / kOutlineStepsPerPixel);
 
   const glm::ivec2 size(image.width + 2, image.height + 2);
   const Vec2 corner(image.left - 1, image.top + 1 - size.y);

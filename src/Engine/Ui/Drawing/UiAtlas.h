@@ -1,8 +1,8 @@
 #pragma once
 
-#include <tuple>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "Engine/Core/Rect.h"
@@ -17,8 +17,9 @@ class Texture;
 /// Rounds up to one of a few steps, so that what grows or moves is not rasterised anew each frame.
 float RoundScaleUp(float scale);
 
-/// Sprites and letters, rasterised at the sizes at which they are shown and packed into one texture,
-/// so that a whole screen is one draw call. A full page is left to the meshes that still use it.
+/// Sprites and letters, rasterised at the sizes at which they are shown and packed into one
+/// texture, so that a whole screen is one draw call. A full page is left to the meshes that still
+/// use it.
 class UiAtlas : public Singleton<UiAtlas> {
  public:
   struct Glyph {

@@ -29,7 +29,7 @@ void LinearLayout::SetSpacing(float spacing) {
 Vec2 LinearLayout::Measure(const Items& items) const {
   Vec2 total;
   total[_along] = Gaps(items);
-  for (const Vec2 size : SizesOf(items)) {
+  for (const Vec2& size : SizesOf(items)) {
     total[_along] += size[_along];
     total[_across] = std::max(total[_across], size[_across]);
   }

@@ -15,7 +15,8 @@ struct StyledCharacter {
   std::optional<Color> color;
 };
 
-/// Reads `<color=#rrggbb>...</color>` tags, which may nest. Anything else in angle brackets is text.
+/// Reads `<color=#rrggbb>...</color>` tags, which may nest. Anything else in angle brackets is
+/// text.
 std::vector<StyledCharacter> ParseMarkup(std::string_view text);
 
 /// The text as the player reads it.

@@ -4,8 +4,8 @@
 
 namespace Engine {
 
-/// What buttons, toggles and text fields share: they give way under a finger, on real time, and turn
-/// grey when they cannot be used. A touch on such a one is swallowed.
+/// What buttons, toggles and text fields share: they give way under a finger, on real time, and
+/// turn grey when they cannot be used. A touch on such a one is swallowed.
 class Pressable : public PointerHandler {
  public:
   void Describe(Fields& fields) override;

@@ -90,7 +90,8 @@ Rect ScrollList::AllowedMoves() const {
   const Rect& window = GetRect().LocalRect();
   const Rect& size = _content->LocalRect();
   const Vec2 position = _content->GetTransform().LocalPosition();
-  const Vec2 toStart(window.min.x - size.min.x - position.x, window.max.y - size.max.y - position.y);
+  const Vec2 toStart(window.min.x - size.min.x - position.x,
+                     window.max.y - size.max.y - position.y);
   const Vec2 excess = glm::max(size.Size() - window.Size(), 0.f);
   return {toStart - Vec2(excess.x, 0), toStart + Vec2(0, excess.y)};
 }
@@ -116,7 +117,8 @@ void ScrollList::Advance() {
   if (delta <= 0) return;
   const auto left = [delta](float rate) { return std::exp(-rate * delta); };
   if (_isHeld) {
-    _velocity = Lerp(std::exchange(_draggedThisFrame, {}) / delta, _velocity, left(kFingerTracking));
+    _velocity =
+        Lerp(std::exchange(_draggedThisFrame, {}) / delta, _velocity, left(kFingerTracking));
     return;
   }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "Engine/Core/Rect.h"
 #include "Engine/Ui/Pointer/PointerHandler.h"
 
 namespace Engine {
 
-/// A window onto a larger rectangle, which a finger drags and flings and the wheel turns. It runs on
-/// real time, springs back from its ends, and costs nothing at rest.
+/// A window onto a larger rectangle, which a finger drags and flings and the wheel turns. It runs
+/// on real time, springs back from its ends, and costs nothing at rest.
 class ScrollList : public PointerHandler {
  public:
   void Describe(Fields& fields) override;
