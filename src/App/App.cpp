@@ -15,6 +15,7 @@
 #include "Engine/Scene/Runtime.h"
 #include "Engine/Scene/Scenes.h"
 #include "Platform/Desktop/FolderLock.h"
+#include "Platform/Sandbox/SampleAdvertScreen.h"
 
 namespace Ravelin {
 namespace {
@@ -52,6 +53,7 @@ struct App::Parts {
   PlatformSet platform;
   Runtime runtime;
   std::optional<Window> window;
+  Scope scope;
 };
 
 App::App(const AppOptions& options, AppSettings settings)
@@ -62,6 +64,7 @@ App::App(const AppOptions& options, AppSettings settings)
     _parts->window.emplace(WindowOptionsOf(Settings(), options.display));
   }
   if (options.display == Display::Window) Audio::I().OpenDevice();
+  Platform::SampleAdvertScreen::OpenWhenNeeded(_parts->scope, Sandbox().adverts);
 
   if (Settings().firstScene.empty()) return;
   Scenes::I().Load(Settings().firstScene);
