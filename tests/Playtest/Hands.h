@@ -12,8 +12,8 @@ class SimulatedApp;
 
 namespace Playtest {
 
-/// A player's two thumbs and keyboard. All they do reaches the game as the events that a real device
-/// sends. Points are in screen pixels, y up.
+/// A player's two thumbs and keyboard. All they do reaches the game as the events that a real
+/// device sends. Points are in screen pixels, y up.
 class Hands {
  public:
   explicit Hands(Ravelin::SimulatedApp& app) : _app(app) {}

@@ -52,8 +52,7 @@ struct Interpreter::Command {
     const std::size_t most = SplitWords(usage).size();
     const std::size_t least = most - std::ranges::count(usage, '[');
     if (usage.ends_with("...") && arguments.size() > most) {
-      arguments[most - 1] =
-          fmt::to_string(fmt::join(std::span(arguments).subspan(most - 1), " "));
+      arguments[most - 1] = fmt::to_string(fmt::join(std::span(arguments).subspan(most - 1), " "));
       arguments.resize(most);
     }
     if (arguments.size() < least || arguments.size() > most) {

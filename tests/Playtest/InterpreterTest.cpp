@@ -1,5 +1,3 @@
-#include "Playtest/Interpreter.h"
-
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -8,6 +6,7 @@
 #include "Engine/Engine.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Ui/Widgets/Joystick.h"
+#include "Playtest/Interpreter.h"
 #include "Support/TestApp.h"
 
 namespace Playtest {
@@ -28,12 +27,12 @@ TEST(Condition, ComparesByTheKindOfTheValue) {
   };
   const Json texts = Json::array({"Stage 12", "Shop"});
   const std::vector<Case> cases = {
-      {10, ">", "9", true},          {10, ">", "10", false},
-      {10, "<=", "10.0", true},      {0.0001f, "==", "0.0001", true},
-      {0.0001f, "==", "0", false},   {"InGame", "==", "InGame", true},
-      {"InGame", "!=", "In", true},  {true, "==", "true", true},
-      {texts, "has", "e 1", true},   {texts, "lacks", "Shop", false},
-      {texts, "has", "\",", false},  {nullptr, ">=", "0", false},
+      {10, ">", "9", true},           {10, ">", "10", false},
+      {10, "<=", "10.0", true},       {0.0001f, "==", "0.0001", true},
+      {0.0001f, "==", "0", false},    {"InGame", "==", "InGame", true},
+      {"InGame", "!=", "In", true},   {true, "==", "true", true},
+      {texts, "has", "e 1", true},    {texts, "lacks", "Shop", false},
+      {texts, "has", "\",", false},   {nullptr, ">=", "0", false},
       {nullptr, "==", "null", false}, {nullptr, "!=", "Fight", true},
   };
   for (const auto& [actual, comparison, value, holds] : cases) {

@@ -5,16 +5,17 @@
 #include <iostream>
 
 #include "App/CommandLine.h"
+#include "Engine/Support/TempFolder.h"
 #include "Playtest/Interpreter.h"
 #include "Support/SimulatedApp.h"
-#include "Engine/Support/TempFolder.h"
 
 int main(int argc, char** argv) {
   using namespace Ravelin;
 
-  CLI::App parser("Plays Ravelin by a script, on simulated time. With no --data-dir it starts a "
-                  "new game in a temporary folder.",
-                  "ravelin-playtest");
+  CLI::App parser(
+      "Plays Ravelin by a script, on simulated time. With no --data-dir it starts a "
+      "new game in a temporary folder.",
+      "ravelin-playtest");
   CommandLine commandLine(parser);
   std::uint64_t seed = 1;
   bool isDrawing = false;

@@ -59,7 +59,8 @@ const std::vector<StateKey> kStateKeys = {
 
 Json ReadState(SimulatedApp& app, const std::string& key) {
   const auto found = std::ranges::find(kStateKeys, key, &StateKey::name);
-  if (found == kStateKeys.end()) throw ScriptError(fmt::format("there is no state key \"{}\"", key));
+  if (found == kStateKeys.end())
+    throw ScriptError(fmt::format("there is no state key \"{}\"", key));
   return found->read(app);
 }
 
