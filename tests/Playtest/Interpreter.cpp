@@ -159,7 +159,7 @@ void Interpreter::Background(const Words&) {
 
 void Interpreter::Foreground(const Words&) { _app.Foreground(); }
 
-void Interpreter::Kill(const Words&) { std::_Exit(EXIT_SUCCESS); }
+void Interpreter::Kill(const Words&) { std::quick_exit(EXIT_SUCCESS); }
 
 void Interpreter::State(const Words&) {
   fmt::print("{}\n", DescribeState(_app));

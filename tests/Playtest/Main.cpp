@@ -3,11 +3,23 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "App/CommandLine.h"
 #include "Engine/Support/TempFolder.h"
 #include "Playtest/Interpreter.h"
 #include "Support/SimulatedApp.h"
+
+namespace {
+
+/// A folder that is removed when the process ends, also by the command `kill`.
+std::filesystem::path ScratchFolder() {
+  static std::optional<Engine::TempFolder> folder(std::in_place);
+  std::at_quick_exit([] { folder.reset(); });
+  return folder->Path();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace Ravelin;
@@ -27,9 +39,8 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile | CLI::IsMember({"-"}));
 
   return RunProgram(parser, argc, argv, [&] {
-    const Engine::TempFolder scratch;
     const auto& given = commandLine.DataFolder();
-    SimulatedApp app({.dataFolder = given.empty() ? scratch.Path() : given,
+    SimulatedApp app({.dataFolder = given.empty() ? ScratchFolder() : given,
                       .display = isDrawing ? Display::Offscreen : Display::None,
                       .seed = seed},
                      commandLine.Settings());
