@@ -58,6 +58,11 @@ StatusUpgradeRewardTypeData* StatusUpgradeRewardService::GetStatusUpgradeRewardT
   return nullptr;
 }
 
+const ReadOnlyProperty<float>& StatusUpgradeRewardService::RateOf(StatusUpgradeRewardType type) {
+  const StatusUpgradeRewardTypeData* boost = GetStatusUpgradeRewardTypeData(type);
+  return boost ? boost->Rate() : _neutralRate;
+}
+
 void StatusUpgradeRewardService::DeactivateAllUpgrades() {
   for (auto& boost : _statusUpgradeRewardTypeDataList)
     boost.SetIsActive(false);

@@ -35,6 +35,8 @@ class StatusUpgradeRewardService : public Singleton<StatusUpgradeRewardService> 
   }
   /// Null for None.
   StatusUpgradeRewardTypeData* GetStatusUpgradeRewardTypeData(StatusUpgradeRewardType type);
+  /// The rate of a boost; a constant 1 for one that does not exist.
+  const ReadOnlyProperty<float>& RateOf(StatusUpgradeRewardType type);
   void DeactivateAllUpgrades();
 
   /// The three boosts of an offer, or null.
@@ -47,6 +49,7 @@ class StatusUpgradeRewardService : public Singleton<StatusUpgradeRewardService> 
 
   SavedRow<Tickets> _tickets{DBModel::I().Player.PlayerStatusUpgradeRewardTicket};
   std::deque<StatusUpgradeRewardTypeData> _statusUpgradeRewardTypeDataList;
+  Property<float> _neutralRate{1};
   int _rewardTicketMaxCount = 0;
   int _requiredDeactivationDurationInHour = 0;
 };

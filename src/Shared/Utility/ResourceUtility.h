@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "InGame/Weapon/WeaponType.h"
 #include "Shared/Utility/QMResource.h"
 
 namespace Ravelin::InGame {
@@ -10,12 +11,15 @@ class DroneVM;
 class ItemParticleView;
 class ItemWeaponView;
 class StageVM;
-class WeaponProjectileVM;
 }  // namespace Ravelin::InGame
 
 /// Knows the folder of each kind of asset. The result is empty when there is none of that name.
 namespace Ravelin::ResourceUtility {
 
+Template GetWeaponPrefab(InGame::WeaponType type);
+Template GetWeaponVM(InGame::WeaponType type);
+Template GetWeaponSkin(InGame::WeaponType type);
+Template GetWeaponProjectilePrefab(const std::string& name);
 Template GetEnemy(const std::string& path);
 Template GetDropItem(const std::string& path);
 Template GetUpgradeCell(const std::string& path);
@@ -46,11 +50,6 @@ Ref<T> GetItemParticleView(const std::string& name) {
 template <class T = InGame::ChestSkin>
 Ref<T> GetChestSkin(const std::string& name) {
   return QMResource::Load<T>("Prefabs/ChestSkin/" + name);
-}
-
-template <class T = InGame::WeaponProjectileVM>
-Ref<T> GetWeaponProjectilePrefab(const std::string& name) {
-  return QMResource::Load<T>("Prefabs/WeaponProjectile/" + name);
 }
 
 template <class T = InGame::DroneVM>
