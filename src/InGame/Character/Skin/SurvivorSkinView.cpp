@@ -1,0 +1,7 @@
+#include "InGame/Character/Skin/SurvivorSkinView.h"
+
+namespace Ravelin::InGame {
+
+REGISTER_COMPONENT(SurvivorSkinView);
+
+}  // namespace Ravelin::InGame
