@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Ui/Widgets/Button.h"
 #include "Shared/Service/PlayerService.h"
 
 namespace Ravelin {
@@ -23,11 +24,13 @@ void QMAudioManager::Describe(Fields& fields) {
   QMSceneSingleton::Describe(fields);
   fields("SESource", _seSource);
   fields("BgmSource", _bgmSource);
+  fields("_buttonSound", _buttonSound);
 }
 
 void QMAudioManager::OnWake() {
   QMSceneSingleton::OnWake();
   EveryFrame([this] { ApplyMute(); });
+  Button::OnAnyClick().Subscribe(this, [this](const Ref<Button>&) { PlaySE(_buttonSound); });
 }
 
 void QMAudioManager::PlaySE(const std::string& seName, bool isLoop) {

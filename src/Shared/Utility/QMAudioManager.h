@@ -55,6 +55,7 @@ class QMAudioManager : public QMSceneSingleton<QMAudioManager> {
 
   Ref<AudioSource> _seSource;
   Ref<AudioSource> _bgmSource;
+  std::string _buttonSound;
   float _seVolume = GlobalParameter::SeVolume;
   float _bgmVolume = GlobalParameter::BgmVolume;
   /// Fades move this share of the volume, so that they never undo a volume set meanwhile.

@@ -4,13 +4,9 @@
 #include <string>
 
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Ui/Sprite.h"
 #include "Shared/Prelude.h"
 #include "Shared/Utility/Global/ResourcesData.h"
-
-namespace Engine {
-class Font;
-class Sprite;
-}  // namespace Engine
 
 namespace Ravelin {
 
@@ -57,16 +53,8 @@ inline Resource<TextAsset> LoadTextAsset(const std::string& path,
   return Load<TextAsset>(path, loadType);
 }
 
-// Templates only so that the headers of the widgets are left to those who call these.
-
-template <std::same_as<Sprite> T = Sprite>
-Resource<T> LoadSprite(const std::string& path, LoadType loadType = LoadType::BuildIn) {
-  return Load<T>(path, loadType);
-}
-
-template <std::same_as<Font> T = Font>
-Resource<T> LoadFont(const std::string& path, LoadType loadType = LoadType::BuildIn) {
-  return Load<T>(path, loadType);
+inline Resource<Sprite> LoadSprite(const std::string& path, LoadType loadType = LoadType::BuildIn) {
+  return Load<Sprite>(path, loadType);
 }
 
 }  // namespace QMResource

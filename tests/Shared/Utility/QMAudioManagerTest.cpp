@@ -1,11 +1,15 @@
+#include <SDL_events.h>
 #include <gmock/gmock.h>
 
 #include "Common/SoundEffect.h"
 #include "Engine/Audio/Audio.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Support/TempFolder.h"
+#include "Platform/Sandbox/Sandboxes.h"
 #include "Shared/Service/PlayerService.h"
 #include "Shared/Utility/AdvancedSound.h"
 #include "Shared/Utility/QMAudioManager.h"
+#include "Shared/Utility/QMVibrateManager.h"
 #include "Support/TestApp.h"
 
 namespace Ravelin {
@@ -126,6 +130,36 @@ children:
   object->SetActive(true);
   object->GetComponent<SoundEffect>()->Play();
   EXPECT_THAT(played, ElementsAre("warp", "warp", "gate"));
+}
+
+TEST_F(QMAudioManagerTest, AnyButtonClicks) {
+  Spawn(R"(
+components:
+  Canvas:
+children:
+  Go:
+    components:
+      RectTransform: {anchor: stretch}
+      Image:
+      Button:
+)");
+  app.Step();
+  for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    Input::I().Queue({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = 100, .y = 100}});
+    app.Step();
+  }
+  EXPECT_THAT(played, ElementsAre("button"));
+}
+
+TEST_F(QMAudioManagerTest, VibrationHasASwitchOfItsOwn) {
+  const auto manager =
+      Instantiate<QMVibrateManager>(Template::Load("Prefabs/Managers/VibrateManager"));
+  PlayerService::I().SwitchEnableSound();
+  manager->PlayVibrate(VibrateType::None);
+  manager->PlayVibrate(VibrateType::Heavy);
+  PlayerService::I().SwitchEnableVibe();
+  manager->PlayVibrate(VibrateType::Heavy);
+  EXPECT_EQ(app.Sandbox().haptics.Pulses(), 1);
 }
 
 }  // namespace
