@@ -6,6 +6,7 @@
 #include "Engine/Engine.h"
 
 namespace QM::MVVM {}
+namespace QM::Shared {}
 namespace Shared::Database {}
 namespace Shared::Timer {}
 

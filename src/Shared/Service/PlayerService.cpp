@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <string_view>
 
-#include "Platform/Analytics.h"
-#include "Platform/RemoteConfig.h"
-#include "Platform/Services.h"
 #include "Shared/Utility/Global/GlobalMasterEnv.h"
 #include "Shared/Utility/QMAudioManager.h"
 #include "Shared/Utility/QMTimeUtil.h"
 #include "Shared/Utility/Saturate.h"
+#include "Shared/Service/FirebaseService.h"
+#include "Shared/Service/AnalyticsService.h"
 
 namespace Ravelin {
 namespace {
@@ -55,11 +54,16 @@ std::string PlayerService::SetMasterEnv() {
 
 std::string PlayerService::GetABTestMasterEnv() const {
   const std::string prd = GlobalMasterEnv::Prd;
-  const std::string env = UsableEnv(Platform::Get().remoteConfig.GetString(GlobalMasterEnv::Key));
+  const std::string env = UsableEnv(FirebaseService::I().GetRemoteConfigValue(GlobalMasterEnv::Key));
+  const AnalyticsService& analytics = AnalyticsService::I();
+  analytics.SetMasterEnvCustomDimension01(env);
+  FirebaseService::I().SetMasterProperty(env);
   if (env != prd && env != prd + GlobalMasterEnv::Ctrl) return env;
 
   // Only players on production data take part in the analytics service's own tests.
-  return UsableEnv(Platform::Get().analytics.RemoteConfigValue(GlobalMasterEnv::Key, prd));
+  const std::string tested = UsableEnv(analytics.GetRemoteConfigValue(GlobalMasterEnv::Key, prd));
+  analytics.SetMasterEnvCustomDimension02(tested);
+  return tested;
 }
 
 void PlayerService::SetGameVersion(int version) {

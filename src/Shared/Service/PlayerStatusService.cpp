@@ -3,6 +3,8 @@
 #include "Shared/Service/OutGame/PlayerSkinService.h"
 #include "Shared/Service/WeaponService.h"
 #include "Shared/Utility/Saturate.h"
+#include "Shared/Service/AnalyticsService.h"
+#include "Shared/Service/StageProgressService.h"
 
 namespace Ravelin {
 
@@ -45,6 +47,7 @@ void PlayerStatusService::SetUpgradeCount(int count) {
   _upgradeCount.Set(count);
   _status.Save();
   RefreshStats();
+  AnalyticsService::I().SendCharacterUpgradeEvent(count, StageProgressService::I().GetStageIdForAnalytics());
 }
 
 bool PlayerStatusService::IsMaxUpgradeCount() const {

@@ -11,7 +11,7 @@ namespace Ravelin {
 template <class TRow>
 class SavedRow {
  public:
-  explicit SavedRow(Shared::Database::PlayerBaseDAO<TRow>& table) : _table(table) {}
+  explicit SavedRow(::Shared::Database::PlayerBaseDAO<TRow>& table) : _table(table) {}
 
   TRow* operator->() { return _table.Value() ? _table.Value() : &_standIn; }
   const TRow* operator->() const { return &**this; }
@@ -29,7 +29,7 @@ class SavedRow {
   }
 
  private:
-  Shared::Database::PlayerBaseDAO<TRow>& _table;
+  ::Shared::Database::PlayerBaseDAO<TRow>& _table;
   TRow _standIn;
 };
 

@@ -7,6 +7,7 @@
 #include "Shared/Service/ParameterService.h"
 #include "Shared/Service/StageService.h"
 #include "Shared/Utility/Saturate.h"
+#include "Shared/Service/AnalyticsService.h"
 
 namespace Ravelin {
 namespace {
@@ -25,6 +26,7 @@ void StageProgressService::Init() {
 
 void StageProgressService::SetStage(int stage) {
   _progress.Store(&PlayerStageProgressDTO::Stage, stage);
+  AnalyticsService::I().SendTenjinClearEvent(stage);
 }
 
 void StageProgressService::SetWave(int wave) {

@@ -4,6 +4,8 @@
 #include "Shared/Service/ParameterService.h"
 #include "Shared/Utility/Extention/EnumExt.h"
 #include "Shared/Utility/Saturate.h"
+#include "Shared/Service/AnalyticsService.h"
+#include "Shared/Service/StageProgressService.h"
 
 namespace Ravelin {
 namespace {
@@ -61,6 +63,8 @@ void WeaponService::UpgradeWeapon(int weaponId) {
   item->Level = SaturatingAdd(item->Level, 1);
   _owned.SaveAll();
   SetEquipWeaponInfo(weaponId);
+  const WeaponDTO* row = GetWeaponDto(weaponId);
+AnalyticsService::I().SendWeaponUpgradeEvent(row ? row->Type : "Unknown", item->Level, StageProgressService::I().GetStageIdForAnalytics());
 }
 
 int WeaponService::GetWeaponLevel(int weaponId) const {

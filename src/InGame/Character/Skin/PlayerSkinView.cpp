@@ -5,7 +5,6 @@
 #include "InGame/Character/Skin/Component/FootStepListner.h"
 #include "InGame/Character/Skin/Component/LegsAnimator.h"
 #include "InGame/Character/Skin/Component/PartsSelector.h"
-#include "InGame/Character/Skin/Component/SkinEffect.h"
 
 namespace Ravelin::InGame {
 
@@ -52,8 +51,6 @@ void PlayerSkinView::PlayDeathEffect(Ref<SceneObject> causer, Callback<> onCompl
 void PlayerSkinView::PlayReviveEffect() {
   if (_animator) _animator->SetBool("isDied", false);
   EnableLegs(true);
-  // The flash ends on the body's own colours, so a survivor killed without a hit is not left grey.
-  if (_skinEffect) _skinEffect->PlayDamageEffect();
 }
 
 void PlayerSkinView::OnShoot() const {

@@ -5,6 +5,7 @@
 #include "InGame/Common/Collectible/IDropItem.h"
 #include "Shared/Service/ParameterService.h"
 #include "Shared/Service/StatusUpgradeRewardService.h"
+#include "Shared/Service/Purchase/PlayerPurchaseProductService.h"
 
 namespace Ravelin::InGame {
 
@@ -12,6 +13,9 @@ namespace {
 
 /// The bought rate takes the place of the boost's; they are never multiplied.
 float CoinRate() {
+  if (PlayerPurchaseProductService::I().IsCoinDropRateUp()) {
+    return ParameterService::I().GetParam("status_upgrade_purchase_coin_drop_rate_up");
+  }
   return StatusUpgradeRewardService::I().RateOf(StatusUpgradeRewardType::CoinDropRateUp).Value();
 }
 

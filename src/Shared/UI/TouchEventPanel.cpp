@@ -1,0 +1,8 @@
+#include "Shared/UI/TouchEventPanel.h"
+
+
+namespace Ravelin {
+
+REGISTER_COMPONENT(TouchEventPanel);
+
+}  // namespace Ravelin
