@@ -13,7 +13,7 @@
 namespace Ravelin {
 namespace {
 
-using namespace Shared::Database;
+using namespace ::Shared::Database;
 
 void WalletSave(benchmark::State& state) {
   TestApp app({TestApp::kNoScene});

@@ -11,7 +11,7 @@
 
 namespace Ravelin {
 
-using namespace Shared::Database;
+using namespace ::Shared::Database;
 
 MasterTables::MasterTables() { std::filesystem::copy(ContentFolder() / "Master", Path()); }
 

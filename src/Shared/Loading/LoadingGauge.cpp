@@ -27,7 +27,8 @@ Task LoadingGauge::Creep() {
   const auto show = [this](float progress) { ShowProgress(progress); };
   for (int tenths = 1; tenths <= 9; ++tenths) {
     const float duration = Random::Visual().Range(0.3f, 0.5f);
-    co_await Tween::Value(this, progressBarImage->FillAmount(), tenths / 10.f, duration, show).SetEase(Ease::Linear);
+    co_await Tween::Value(this, progressBarImage->FillAmount(), tenths / 10.f, duration, show)
+        .SetEase(Ease::Linear);
   }
 }
 

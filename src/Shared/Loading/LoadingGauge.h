@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Shared/Utility/TaskSequence.h"
 #include "Shared/Prelude.h"
+#include "Shared/Utility/TaskSequence.h"
 
 namespace Engine {
 class Image;
@@ -10,7 +10,8 @@ class RectTransform;
 
 namespace Ravelin {
 
-/// The loading bar. Its progress is made up: it creeps to nine tenths, and fills when it is stopped.
+/// The loading bar. Its progress is made up: it creeps to nine tenths, and fills when it is
+/// stopped.
 class LoadingGauge final : public Component {
  public:
   static float GetSoldierIconPosX(float progress) { return progress * 480 - 240 + 20; }

@@ -5,38 +5,39 @@
 #include "Platform/Services.h"
 #include "Platform/Settings.h"
 #include "Platform/UrlOpener.h"
+#include "Shared/Loading/LoadingGauge.h"
 #include "Shared/Service/AdService.h"
 #include "Shared/Service/AnalyticsService.h"
-#include "Shared/UI/Popup/CommonPopup.h"
 #include "Shared/Service/FirebaseService.h"
-#include "Shared/UI/Popup/GDPRConfigPopup.h"
 #include "Shared/Service/GDPRService.h"
-#include "Shared/Utility/Global/GlobalSceneName.h"
-#include "Shared/Utility/Global/GlobalWord.h"
 #include "Shared/Service/InterCoolDownService.h"
-#include "Shared/Loading/LoadingGauge.h"
-#include "Shared/Service/Shop/PackPopupCoolDownService.h"
-#include "Shared/Service/Purchase/PlayerPurchaseProductService.h"
-#include "Shared/Service/PlayerService.h"
 #include "Shared/Service/OutGame/PlayerSkinService.h"
+#include "Shared/Service/OutGame/WorldMapService.h"
+#include "Shared/Service/PlayerService.h"
 #include "Shared/Service/PlayerStatusService.h"
+#include "Shared/Service/Purchase/PlayerPurchaseProductService.h"
 #include "Shared/Service/PushService.h"
-#include "Shared/Utility/QMGameManager.h"
-#include "Shared/UI/Popup/QMPopupManager.h"
+#include "Shared/Service/Shop/PackPopupCoolDownService.h"
 #include "Shared/Service/StageProgressService.h"
 #include "Shared/Service/StatusUpgradeRewardService.h"
 #include "Shared/Service/TenjinService.h"
 #include "Shared/Service/TutorialService.h"
 #include "Shared/Service/VersionService.h"
 #include "Shared/Service/WeaponService.h"
-#include "Shared/Service/OutGame/WorldMapService.h"
+#include "Shared/UI/Popup/CommonPopup.h"
+#include "Shared/UI/Popup/GDPRConfigPopup.h"
+#include "Shared/UI/Popup/QMPopupManager.h"
+#include "Shared/Utility/Global/GlobalSceneName.h"
+#include "Shared/Utility/Global/GlobalWord.h"
+#include "Shared/Utility/QMGameManager.h"
 
 namespace Ravelin {
 
 namespace {
 
 Ref<CommonPopup> CreateNotice(const char* title, const char* text) {
-  const auto popup = QMPopupManager::Instance()->Create<CommonPopup>(Popup::Common, /*wallet=*/false);
+  const auto popup =
+      QMPopupManager::Instance()->Create<CommonPopup>(Popup::Common, /*wallet=*/false);
   if (popup) popup->Init(title, text);
   return popup;
 }
@@ -108,12 +109,15 @@ void LoadingPresenter::OnFail() {
 }
 
 void LoadingPresenter::ShowOfflinePopup() {
-  const auto popup = CreateNotice(GlobalWord::FailDownloadMasterdataTitle, GlobalWord::FailDownloadMasterdataWord);
+  const auto popup =
+      CreateNotice(GlobalWord::FailDownloadMasterdataTitle, GlobalWord::FailDownloadMasterdataWord);
   if (popup) popup->YesEvent.Add({popup, [] { Application::I().Quit(); }});
 }
 
 Task LoadingPresenter::ShowForceUpdateAppPopup() {
-  const auto openStore = [] { Platform::Get().urlOpener.Open(VersionService::I().ForceUpdateLink()); };
+  const auto openStore = [] {
+    Platform::Get().urlOpener.Open(VersionService::I().ForceUpdateLink());
+  };
   const auto popup = CreateNotice(GlobalWord::ForceUpdateTitle, GlobalWord::ForceUpdateDesc);
   if (popup) popup->YesEvent.Replace({popup, openStore});
   co_await Forever();
@@ -121,7 +125,8 @@ Task LoadingPresenter::ShowForceUpdateAppPopup() {
 
 Task LoadingPresenter::ShowGDPRConfigPopup() {
   if (!GDPRService::I().IsGDPRTimeZone() || PlayerService::I().IsShareMyData()) co_return;
-  const auto popup = QMPopupManager::Instance()->Create<GDPRConfigPopup>(Popup::GDPRConfigPopup, /*wallet=*/false);
+  const auto popup =
+      QMPopupManager::Instance()->Create<GDPRConfigPopup>(Popup::GDPRConfigPopup, /*wallet=*/false);
   if (!popup) co_return;
   popup->HideCloseBtn();
   popup->Show();

@@ -1,16 +1,16 @@
 #include "Shared/Service/AdService.h"
 
+#include "Engine/Audio/Audio.h"
 #include "Platform/Services.h"
 #include "Shared/Database/DBModel.h"
+#include "Shared/Service/ParameterService.h"
+#include "Shared/Service/PlayerService.h"
+#include "Shared/Service/Purchase/PlayerPurchaseProductService.h"
+#include "Shared/Service/SavedRow.h"
 #include "Shared/Utility/Global/GlobalParameter.h"
 #include "Shared/Utility/Global/GlobalSdkId.h"
-#include "Shared/Service/ParameterService.h"
-#include "Shared/Service/Purchase/PlayerPurchaseProductService.h"
-#include "Shared/Service/PlayerService.h"
 #include "Shared/Utility/QMAudioManager.h"
 #include "Shared/Utility/QMTimeUtil.h"
-#include "Shared/Service/SavedRow.h"
-#include "Engine/Audio/Audio.h"
 
 namespace Ravelin {
 
@@ -68,7 +68,8 @@ void AdService::ShowFullScreenAd(Callback<> onSuccess, Callback<> onFailed, Call
   BeginRequest(MAXInterStitialAdInstance, std::move(onFailed), std::move(onWillShow));
 }
 
-void AdService::ShowRewardVideoAd(Callback<> onSuccess, Callback<> onFailed, Callback<> onWillShow) {
+void AdService::ShowRewardVideoAd(Callback<> onSuccess, Callback<> onFailed,
+                                  Callback<> onWillShow) {
   if (_isRequestOpen || !_isMaxInitialized) return onFailed();
   const auto isRewarded = std::make_shared<bool>(false);
   const auto onReward = [isRewarded, onSuccess] {
@@ -88,7 +89,8 @@ void AdService::BeginRequest(FullScreenAd& unit, Callback<> onFailed, Callback<>
   const auto fail = [this, onFailed] { EndRequest(onFailed); };
   // On real time, as most requests come from under the pause.
   const float patience = ParameterService::I().GetParam("reward_video_ad_result_timeout");
-  Subscription timeout = patience > 0 ? Timer::After(_request, patience, fail, Clock::Real) : Subscription();
+  Subscription timeout =
+      patience > 0 ? Timer::After(_request, patience, fail, Clock::Real) : Subscription();
   unit.OnDisplayed = {_request, [timeout]() mutable { timeout.Dispose(); }};
   unit.OnFailed = {_request, fail};
   unit.WillShow = {_request, [onWillShow] {

@@ -22,7 +22,9 @@ class AdService : public Singleton<AdService> {
   /// The interstitial's gate. Its last test is a roll of the dice.
   bool CanShowFullScreenAd() const;
   /// Calls back after the advert, or at once when none shows.
-  void ShowFullScreenAd(const Callback<>& callback = nullptr) { ShowFullScreenAd(callback, callback, nullptr); }
+  void ShowFullScreenAd(const Callback<>& callback = nullptr) {
+    ShowFullScreenAd(callback, callback, nullptr);
+  }
   void ShowFullScreenAd(Callback<> onSuccess, Callback<> onFailed, Callback<> onWillShow);
 
   bool IsRewardReady() const { return _isMaxInitialized && MaxRewardAdInstance.IsRewardReady(); }

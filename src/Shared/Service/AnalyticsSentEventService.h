@@ -3,6 +3,7 @@
 #include <set>
 #include <span>
 #include <string>
+
 #include "Shared/Prelude.h"
 
 namespace Ravelin {

@@ -1,12 +1,14 @@
 #include "Shared/Service/AnalyticsService.h"
 
 #include <nlohmann/json.hpp>
+
 #include <charconv>
+
 #include "Platform/Analytics.h"
 #include "Platform/Attribution.h"
 #include "Platform/Services.h"
-#include "Shared/Service/AnalyticsSentEventService.h"
 #include "Shared/Database/DBModel.h"
+#include "Shared/Service/AnalyticsSentEventService.h"
 #include "Shared/Service/ParameterService.h"
 #include "Shared/Service/SavedRow.h"
 
@@ -50,7 +52,8 @@ Task AnalyticsService::RemoteConfigsReady() {
   co_await Until([this] { return _isLoadRemoteConfig; });
 }
 
-std::string AnalyticsService::GetRemoteConfigValue(const std::string& key, const std::string& defaultValue) const {
+std::string AnalyticsService::GetRemoteConfigValue(const std::string& key,
+                                                   const std::string& defaultValue) const {
   return Sdk().IsRemoteConfigReady() ? Sdk().RemoteConfigValue(key, defaultValue) : defaultValue;
 }
 
@@ -66,7 +69,9 @@ void AnalyticsService::SetMasterEnvCustomDimension02(const std::string& masterEn
   Sdk().SetCustomDimension(Platform::CustomDimension::Second, GetABTestingMasterEnv(masterEnv));
 }
 
-void AnalyticsService::IncreaseAppStartCount() const { Increase(&PlayerAnalyticsDTO::AppStartCount); }
+void AnalyticsService::IncreaseAppStartCount() const {
+  Increase(&PlayerAnalyticsDTO::AppStartCount);
+}
 
 int AnalyticsService::AppStartCount() const { return Counters()->AppStartCount; }
 
@@ -79,7 +84,8 @@ void AnalyticsService::SendEvent(const std::string& eventName, int orderId) cons
   SendEvent(eventName + ":" + D4(orderId));
 }
 
-void AnalyticsService::SendEvent(const std::string& name, std::string_view /*paramName*/, std::string_view paramVal) const {
+void AnalyticsService::SendEvent(const std::string& name, std::string_view /*paramName*/,
+                                 std::string_view paramVal) const {
   int value = 0;
   std::from_chars(paramVal.begin(), paramVal.end(), value);
   Sdk().SendDesignEvent(name, value);
@@ -89,7 +95,8 @@ void AnalyticsService::SendEvent(const std::string& name, std::string_view /*par
 void AnalyticsService::SendUniqueEventIfNotYet(std::span<const std::string> names) const {
   std::vector<std::string> fresh;
   for (const std::string& name : names) {
-    if (AnalyticsSentEventService::I().HasSent(name) || std::ranges::count(fresh, name) > 0) continue;
+    if (AnalyticsSentEventService::I().HasSent(name) || std::ranges::count(fresh, name) > 0)
+      continue;
     Send("Unique_" + name);
     fresh.push_back(name);
   }
@@ -105,7 +112,8 @@ void AnalyticsService::SendPlayCountEvent() const {
 }
 
 void AnalyticsService::SendStartUpCountEvent() const {
-  SendEvent(fmt::format("OutGame_StartUpCount_{}", Increase(&PlayerAnalyticsDTO::OutGameStartUpCount)));
+  SendEvent(
+      fmt::format("OutGame_StartUpCount_{}", Increase(&PlayerAnalyticsDTO::OutGameStartUpCount)));
 }
 
 void AnalyticsService::SendRewardType(RewardVideoAdType type) const {
@@ -132,7 +140,8 @@ void AnalyticsService::SendGameOverEvent(int stage, int wave, int gameOverId) co
   Send(fmt::format("GameOver:{}_{}_{}", D4(stage), D4(wave), D4(gameOverId)));
 }
 
-void AnalyticsService::SendWeaponUpgradeEvent(std::string_view weaponType, int level, int stage) const {
+void AnalyticsService::SendWeaponUpgradeEvent(std::string_view weaponType, int level,
+                                              int stage) const {
   Send(fmt::format("WeaponUpgrade_{}:{}:{}", weaponType, D4(level - 1), D4(stage)));
 }
 
@@ -156,7 +165,8 @@ void AnalyticsService::SendRewardCharacterUpgradeEvent(int stage) const {
   Send(fmt::format("Reward:CharacterUpgrade:{}", D4(stage)));
 }
 
-void AnalyticsService::SendRewardWeaponUpgradeEvent(InGame::WeaponType weaponType, int stage) const {
+void AnalyticsService::SendRewardWeaponUpgradeEvent(InGame::WeaponType weaponType,
+                                                    int stage) const {
   Send(fmt::format("Reward:WeaponUpgrade_{}:{}", EnumName(weaponType), D4(stage)));
 }
 
@@ -168,7 +178,8 @@ void AnalyticsService::SendRewardHomeCoinEvent(int stage) const {
   Send(fmt::format("Reward:HomeCoin:{}", D4(stage)));
 }
 
-void AnalyticsService::SendStatusUpgradeEvent(std::string_view upgradeType, int stage, int wave) const {
+void AnalyticsService::SendStatusUpgradeEvent(std::string_view upgradeType, int stage,
+                                              int wave) const {
   Send(fmt::format("Reward:StatusUpgrade_{}:{}_{}", upgradeType, D4(stage), D4(wave)));
 }
 

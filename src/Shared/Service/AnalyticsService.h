@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+
 #include "InGame/Weapon/WeaponType.h"
 #include "Platform/StoreProduct.h"
 #include "Shared/Prelude.h"
@@ -13,7 +14,9 @@ namespace Ravelin {
 enum class ResultType { TimeOut, GameOver, Clear, Retry };
 
 namespace AnalyticsEventNameUtil {
-inline std::string ShopBuy(int shopId, int progress) { return fmt::format("ShopBuy:{0}:{1}", shopId, progress); }
+inline std::string ShopBuy(int shopId, int progress) {
+  return fmt::format("ShopBuy:{0}:{1}", shopId, progress);
+}
 inline std::string Purchase(int iapId) { return fmt::format("Purchase:{0}", iapId); }
 }  // namespace AnalyticsEventNameUtil
 
@@ -36,8 +39,11 @@ class AnalyticsService : public Singleton<AnalyticsService> {
   // The first of each of these in an installation is sent once more, with "Unique_" before it.
   void SendEvent(const std::string& name) const;
   void SendEvent(const std::string& eventName, int orderId) const;
-  void SendEvent(const std::string& name, std::string_view paramName, std::string_view paramVal) const;
-  void SendUniqueEventIfNotYet(const std::string& name) const { SendUniqueEventIfNotYet({&name, 1}); }
+  void SendEvent(const std::string& name, std::string_view paramName,
+                 std::string_view paramVal) const;
+  void SendUniqueEventIfNotYet(const std::string& name) const {
+    SendUniqueEventIfNotYet({&name, 1});
+  }
   void SendUniqueEventIfNotYet(std::span<const std::string> names) const;
   void SendRewardType(RewardVideoAdType type) const;
   void SendShowAds(AdsType type) const;
@@ -45,7 +51,9 @@ class AnalyticsService : public Singleton<AnalyticsService> {
   void SendStageClearEvent(int stage, int wave) const;
   void SendResultStage(int orderId, ResultType type) const;
   void SendStarterPackPurchaseEvent(int orderId) const { SendEvent("Paid:StarterPack", orderId); }
-  void SendCoinDropRateUpPackPurchaseEvent(int orderId) const { SendEvent("Paid:CoinBooster", orderId); }
+  void SendCoinDropRateUpPackPurchaseEvent(int orderId) const {
+    SendEvent("Paid:CoinBooster", orderId);
+  }
   void SendNoAdsPackPurchaseEvent(int orderId) const { SendEvent("Paid:NoAds", orderId); }
   void SendPlayCountEvent() const;
   void SendStartUpCountEvent() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "Shared/Prelude.h"
 #include "Shared/Utility/Ad/AdsType.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string_view>
 
+#include "Shared/Service/AnalyticsService.h"
+#include "Shared/Service/FirebaseService.h"
 #include "Shared/Utility/Global/GlobalMasterEnv.h"
 #include "Shared/Utility/QMAudioManager.h"
 #include "Shared/Utility/QMTimeUtil.h"
 #include "Shared/Utility/Saturate.h"
-#include "Shared/Service/FirebaseService.h"
-#include "Shared/Service/AnalyticsService.h"
 
 namespace Ravelin {
 namespace {
@@ -54,7 +54,8 @@ std::string PlayerService::SetMasterEnv() {
 
 std::string PlayerService::GetABTestMasterEnv() const {
   const std::string prd = GlobalMasterEnv::Prd;
-  const std::string env = UsableEnv(FirebaseService::I().GetRemoteConfigValue(GlobalMasterEnv::Key));
+  const std::string env =
+      UsableEnv(FirebaseService::I().GetRemoteConfigValue(GlobalMasterEnv::Key));
   const AnalyticsService& analytics = AnalyticsService::I();
   analytics.SetMasterEnvCustomDimension01(env);
   FirebaseService::I().SetMasterProperty(env);

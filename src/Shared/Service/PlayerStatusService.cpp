@@ -1,10 +1,10 @@
 #include "Shared/Service/PlayerStatusService.h"
 
+#include "Shared/Service/AnalyticsService.h"
 #include "Shared/Service/OutGame/PlayerSkinService.h"
+#include "Shared/Service/StageProgressService.h"
 #include "Shared/Service/WeaponService.h"
 #include "Shared/Utility/Saturate.h"
-#include "Shared/Service/AnalyticsService.h"
-#include "Shared/Service/StageProgressService.h"
 
 namespace Ravelin {
 
@@ -47,7 +47,8 @@ void PlayerStatusService::SetUpgradeCount(int count) {
   _upgradeCount.Set(count);
   _status.Save();
   RefreshStats();
-  AnalyticsService::I().SendCharacterUpgradeEvent(count, StageProgressService::I().GetStageIdForAnalytics());
+  AnalyticsService::I().SendCharacterUpgradeEvent(
+      count, StageProgressService::I().GetStageIdForAnalytics());
 }
 
 bool PlayerStatusService::IsMaxUpgradeCount() const {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "Shared/Service/AnalyticsService.h"
 #include "Shared/Service/MapService.h"
 #include "Shared/Service/ParameterService.h"
 #include "Shared/Service/StageService.h"
 #include "Shared/Utility/Saturate.h"
-#include "Shared/Service/AnalyticsService.h"
 
 namespace Ravelin {
 namespace {

@@ -1,11 +1,11 @@
 #include "Shared/Service/WeaponService.h"
 
 #include "Engine/Core/EnumName.h"
+#include "Shared/Service/AnalyticsService.h"
 #include "Shared/Service/ParameterService.h"
+#include "Shared/Service/StageProgressService.h"
 #include "Shared/Utility/Extention/EnumExt.h"
 #include "Shared/Utility/Saturate.h"
-#include "Shared/Service/AnalyticsService.h"
-#include "Shared/Service/StageProgressService.h"
 
 namespace Ravelin {
 namespace {
@@ -64,7 +64,8 @@ void WeaponService::UpgradeWeapon(int weaponId) {
   _owned.SaveAll();
   SetEquipWeaponInfo(weaponId);
   const WeaponDTO* row = GetWeaponDto(weaponId);
-AnalyticsService::I().SendWeaponUpgradeEvent(row ? row->Type : "Unknown", item->Level, StageProgressService::I().GetStageIdForAnalytics());
+  AnalyticsService::I().SendWeaponUpgradeEvent(row ? row->Type : "Unknown", item->Level,
+                                               StageProgressService::I().GetStageIdForAnalytics());
 }
 
 int WeaponService::GetWeaponLevel(int weaponId) const {

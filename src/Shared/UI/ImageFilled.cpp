@@ -38,7 +38,9 @@ void ImageFilled::ModifyMesh(std::vector<UiVertex>& vertices) {
 }
 
 Vec2 ImageFilled::Extent(std::span<const UiVertex> vertices) const {
-  const auto along = [&](const UiVertex& vertex) { return vertex.position[static_cast<int>(_axis)]; };
+  const auto along = [&](const UiVertex& vertex) {
+    return vertex.position[static_cast<int>(_axis)];
+  };
   const auto [low, high] = std::ranges::minmax(vertices, {}, along);
   return isReverse ? Vec2{along(high), along(low)} : Vec2{along(low), along(high)};
 }

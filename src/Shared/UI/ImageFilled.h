@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+
 #include "Engine/Ui/MeshEffect.h"
 #include "Shared/Prelude.h"
 

@@ -17,7 +17,9 @@ void SafeAreaBounds::Describe(Fields& fields) {
 }
 
 void SafeAreaBounds::OnWake() {
-  Merge(Screen::I().Size.AsUnit(), Screen::I().Insets.AsUnit()).Subscribe(this, [this] { Adjust(); });
+  Merge(Screen::I().Size.AsUnit(), Screen::I().Insets.AsUnit()).Subscribe(this, [this] {
+    Adjust();
+  });
 }
 
 void SafeAreaBounds::Adjust() const {
@@ -25,7 +27,8 @@ void SafeAreaBounds::Adjust() const {
   const Vec2 min = Screen::I().SafeArea().min / size;
   const Vec2 max = Screen::I().SafeArea().max / size;
   RectTransform::Of(GetObject())
-      ->SetAnchor({{_left ? min.x : 0, _bottom ? min.y : 0}, {_right ? max.x : 1, _top ? max.y : 1}});
+      ->SetAnchor(
+          {{_left ? min.x : 0, _bottom ? min.y : 0}, {_right ? max.x : 1, _top ? max.y : 1}});
 }
 
 void WideScreenResize::OnWake() {

@@ -1,6 +1,5 @@
 #include "Shared/UI/TouchEventPanel.h"
 
-
 namespace Ravelin {
 
 REGISTER_COMPONENT(TouchEventPanel);

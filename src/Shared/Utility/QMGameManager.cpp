@@ -2,14 +2,14 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
+#include "Shared/Database/DBModel.h"
 #include "Shared/Service/AnalyticsSentEventService.h"
 #include "Shared/Service/AnalyticsService.h"
-#include "Shared/Database/DBModel.h"
 #include "Shared/Service/FirebaseService.h"
-#include "Shared/Utility/Global/GlobalParameter.h"
 #include "Shared/Service/PlayerService.h"
 #include "Shared/Service/PushService.h"
 #include "Shared/Service/WalletService.h"
+#include "Shared/Utility/Global/GlobalParameter.h"
 
 namespace Ravelin {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "Shared/Utility/QMSceneSingleton.h"
 
 namespace Ravelin {

@@ -16,7 +16,7 @@
 namespace Ravelin {
 namespace {
 
-using namespace Shared::Database;
+using namespace ::Shared::Database;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -189,7 +189,7 @@ TEST_F(MasterDownloadTest, OutsideTextStaysOneSegmentOfTheAddress) {
 
 TEST_F(MasterDownloadTest, ARetryingRequestGivesUpAfterThreeAttempts) {
   _server.emplace(_files);
-  Shared::API::BaseAPIClient client;
+  ::Shared::API::BaseAPIClient client;
   int failures = 0;
   Engine::Scope scope;
   scope.Run(client.GetWithRetry(_server->Url() + "gone", {}, [&] { ++failures; }));

@@ -10,7 +10,7 @@
 namespace Ravelin {
 namespace {
 
-using namespace Shared::Database;
+using namespace ::Shared::Database;
 using namespace std::string_literals;
 
 TEST(MasterFileTest, TheScrambleWorksOnUtf16Units) {

@@ -10,7 +10,7 @@
 namespace Ravelin {
 namespace {
 
-using namespace Shared::Database;
+using namespace ::Shared::Database;
 
 std::string ProblemsOf(const MasterTables& tables) {
   try {

@@ -14,7 +14,7 @@
 namespace Ravelin {
 namespace {
 
-using namespace Shared::Database;
+using namespace ::Shared::Database;
 using namespace std::string_literals;
 using Define::SQLITE_ERROR;
 using Define::SQLITE_OK;

@@ -4,8 +4,8 @@
 #include "InGame/Common/Collectible/Coin.h"
 #include "InGame/Common/Collectible/IDropItem.h"
 #include "Shared/Service/ParameterService.h"
-#include "Shared/Service/StatusUpgradeRewardService.h"
 #include "Shared/Service/Purchase/PlayerPurchaseProductService.h"
+#include "Shared/Service/StatusUpgradeRewardService.h"
 
 namespace Ravelin::InGame {
 

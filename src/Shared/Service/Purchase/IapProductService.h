@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "Shared/Database/DBModel.h"
 #include "Shared/Prelude.h"
 

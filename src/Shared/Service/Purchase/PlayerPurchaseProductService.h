@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "Shared/Database/DBModel.h"
 #include "Shared/Prelude.h"
 #include "Shared/Service/SavedRow.h"

@@ -30,7 +30,8 @@ int PlayerReceiptService::AddPlayerReceipt(const IapProductDTO& entity) {
 int PlayerReceiptService::AddPlayerReceipt(const Platform::StoreProduct& product) {
   const IapProductDTO* entity = IapProductService::I().GetIapProductByProductId(product.id);
   if (!entity || product.type != Platform::ProductType::NonConsumable) return 0;
-  return AddRow(*entity, product.HasReceipt() ? PurchaseStatus::Processing : PurchaseStatus::Init, product);
+  return AddRow(*entity, product.HasReceipt() ? PurchaseStatus::Processing : PurchaseStatus::Init,
+                product);
 }
 
 int PlayerReceiptService::GetPendingPlayerReceiptId(const Platform::StoreProduct& product) {

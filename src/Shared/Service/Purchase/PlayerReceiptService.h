@@ -25,7 +25,8 @@ class PlayerReceiptService : public Singleton<PlayerReceiptService> {
   void DumpPlayerReceipt() const;
 
  private:
-  int AddRow(const IapProductDTO& entity, PurchaseStatus status, const Platform::StoreProduct& product);
+  int AddRow(const IapProductDTO& entity, PurchaseStatus status,
+             const Platform::StoreProduct& product);
 
   PlayerReceiptDAO& _receipts = DBModel::I().Player.PlayerReceipt;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Ravelin {
 
 /// The states of a receipt, and the ways in which a purchase fails. The numbers are stored.

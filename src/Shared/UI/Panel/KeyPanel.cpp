@@ -1,6 +1,5 @@
 #include "Shared/UI/Panel/KeyPanel.h"
 
-
 namespace Ravelin {
 
 REGISTER_COMPONENT(KeyPanel);

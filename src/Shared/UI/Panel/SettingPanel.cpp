@@ -1,9 +1,9 @@
 #include "Shared/UI/Panel/SettingPanel.h"
 
 #include "Engine/Ui/Widgets/Button.h"
+#include "Shared/Service/GDPRService.h"
 #include "Shared/UI/Popup/ConfigPopup.h"
 #include "Shared/UI/Popup/GDPRConfigPopup.h"
-#include "Shared/Service/GDPRService.h"
 #include "Shared/UI/Popup/QMPopupManager.h"
 #include "Shared/Utility/QMVibrateManager.h"
 
@@ -26,7 +26,8 @@ void SettingPanel::Show() const {
 }
 
 void SettingPanel::ShowConfigPopup() {
-  const auto popup = QMPopupManager::Instance()->Create<ConfigPopup>(Popup::ConfigPopup, /*wallet=*/false);
+  const auto popup =
+      QMPopupManager::Instance()->Create<ConfigPopup>(Popup::ConfigPopup, /*wallet=*/false);
   if (!popup) return;
   Subscription showAgain = popup->OnHide().Subscribe(this, [this] { Show(); });
   popup->OnClickDataSetting().First().Subscribe(this, [this, popup, showAgain]() mutable {
@@ -38,7 +39,8 @@ void SettingPanel::ShowConfigPopup() {
 }
 
 void SettingPanel::ShowGDPRConfigPopup() {
-  const auto popup = QMPopupManager::Instance()->Create<GDPRConfigPopup>(Popup::GDPRConfigPopup, /*wallet=*/false);
+  const auto popup =
+      QMPopupManager::Instance()->Create<GDPRConfigPopup>(Popup::GDPRConfigPopup, /*wallet=*/false);
   if (!popup) return Show();
   popup->OnHide().Subscribe(this, [this] { Show(); });
   popup->Show();

@@ -41,6 +41,8 @@ void BaseAnimator::SkipAnimation(const std::string& stateName) const {
   if (_animator) _animator->Play(stateName, 0, 1);
 }
 
-int BaseAnimator::GetCurrentNameHash() const { return _animator ? _animator->CurrentState().hash : 0; }
+int BaseAnimator::GetCurrentNameHash() const {
+  return _animator ? _animator->CurrentState().hash : 0;
+}
 
 }  // namespace QM::Shared

@@ -38,7 +38,8 @@ void BasePopup::OnDestroy() {
 }
 
 void BasePopup::OnTap(const Ref<Button>& button, float interval, std::function<void()> action) {
-  if (button) button->OnClick().ThrottleFirst(interval, Clock::Real).Subscribe(this, std::move(action));
+  if (button)
+    button->OnClick().ThrottleFirst(interval, Clock::Real).Subscribe(this, std::move(action));
 }
 
 void BasePopup::Show(Callback<> callback) { Play(ShowStateName, std::move(callback)); }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <vector>
+
 #include "Shared/UI/Popup/BaseAnimator.h"
 
 namespace Engine {

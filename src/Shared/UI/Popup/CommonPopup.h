@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "Shared/UI/Popup/BasePopup.h"
 
 namespace Ravelin {

@@ -4,9 +4,9 @@
 #include "Platform/Services.h"
 #include "Platform/UrlOpener.h"
 #include "Shared/Service/GDPRService.h"
-#include "Shared/Utility/Global/GlobalWord.h"
 #include "Shared/Service/ParameterService.h"
 #include "Shared/Service/PlayerService.h"
+#include "Shared/Utility/Global/GlobalWord.h"
 
 namespace Ravelin {
 
@@ -49,8 +49,10 @@ void ConfigPopup::OnWake() {
     PlayerService::I().SwitchEnableVibe();
     Recolor();
   });
-  OnTap(_termsOfUseBtn, InputInterval, [] { Platform::Get().urlOpener.Open(GlobalWord::TermsURL()); });
-  OnTap(_privacyPolicyBtn, InputInterval, [] { Platform::Get().urlOpener.Open(GlobalWord::PrivacyPolicyURL()); });
+  OnTap(_termsOfUseBtn, InputInterval,
+        [] { Platform::Get().urlOpener.Open(GlobalWord::TermsURL()); });
+  OnTap(_privacyPolicyBtn, InputInterval,
+        [] { Platform::Get().urlOpener.Open(GlobalWord::PrivacyPolicyURL()); });
   OnTap(_contactUsBtn, InputInterval, [] { GDPRService::I().OpenContactUsMailer(); });
   OnTap(_dataSettingBtn, InputInterval, [this] { _onClickDataSetting.Emit(); });
 }

@@ -2,8 +2,8 @@
 
 #include "Engine/Ui/Ui.h"
 #include "Shared/Service/GDPRService.h"
-#include "Shared/UI/Popup/PartnerLinkCell.h"
 #include "Shared/Service/PlayerService.h"
+#include "Shared/UI/Popup/PartnerLinkCell.h"
 #include "Shared/Utility/QMResource.h"
 
 namespace Ravelin {
@@ -35,7 +35,8 @@ void GDPRConfigPopup::SetSharing(bool isOn) const {
 }
 
 void GDPRConfigPopup::ListPartners() const {
-  const Template prefab = QMResource::LoadPrefab(fmt::format("{}/GDPR/PartnerLinkCell", ResourcesData::PopupPath));
+  const Template prefab =
+      QMResource::LoadPrefab(fmt::format("{}/GDPR/PartnerLinkCell", ResourcesData::PopupPath));
   for (const GdprPartnerLinkDTO& partner : GDPRService::I().GetGDPRPartnerLinks()) {
     const auto cell = Instantiate<PartnerLinkCell>(prefab, _scrollViewContent->GetTransform());
     if (cell) cell->Init(partner.Title, partner.Url);

@@ -1,10 +1,10 @@
 #include "Shared/UI/Popup/QMPopupManager.h"
 
-#include "Shared/UI/Panel/KeyPanel.h"
 #include "Shared/Service/PlayerService.h"
-#include "Shared/Utility/QMResource.h"
+#include "Shared/UI/Panel/KeyPanel.h"
 #include "Shared/UI/Panel/SettingPanel.h"
 #include "Shared/UI/Panel/WalletPanel.h"
+#include "Shared/Utility/QMResource.h"
 
 namespace Ravelin {
 
@@ -39,7 +39,8 @@ void QMPopupManager::Describe(Fields& fields) {
 }
 
 Ref<SceneObject> QMPopupManager::CreateObject(Popup type, bool wallet) {
-  const Template prefab = QMResource::LoadPrefab(fmt::format("{}/{}", ResourcesData::PopupPath, TemplateName(type)));
+  const Template prefab =
+      QMResource::LoadPrefab(fmt::format("{}/{}", ResourcesData::PopupPath, TemplateName(type)));
   if (!prefab) return nullptr;
   _inputBlockPanel->SetActive(true);
   if (wallet) ShowWallet();

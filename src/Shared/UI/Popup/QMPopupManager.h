@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "Shared/Utility/QMSceneSingleton.h"
 
 namespace Ravelin {
@@ -23,7 +24,8 @@ class QMPopupManager final : public QMSceneSingleton<QMPopupManager> {
  public:
   void Describe(Fields& fields) override;
 
-  /// The popup plays its default animation; showing it is up to the caller. None without a template.
+  /// The popup plays its default animation; showing it is up to the caller. None without a
+  /// template.
   template <class T>
   Ref<T> Create(Popup type, bool wallet) {
     const Ref<SceneObject> popup = CreateObject(type, wallet);

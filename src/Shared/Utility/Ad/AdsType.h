@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Ravelin {
 
 /// The kinds of advert, as events name them.

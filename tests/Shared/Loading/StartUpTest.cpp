@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include "Playtest/Play.h"
+#include "Shared/Service/PlayerService.h"
+#include "Shared/Service/WalletService.h"
+#include "Shared/UI/Popup/ConfigPopup.h"
+#include "Shared/UI/Popup/QMPopupManager.h"
+#include "Support/Files.h"
+#include "Support/TestApp.h"
+
+namespace Ravelin {
+namespace {
+
+using Playtest::Play;
+
+constexpr const char* kReachGame = "until scene == InGame 5";
+
+TEST(StartUp, InTheEuThePlayerMustSwitchSharingBackOnToPlay) {
+  TestApp app{{"device.time_zone", "Europe/Berlin"}};
+  ASSERT_TRUE(Play(app, kReachGame));
+  PlayerService::I().SetShareMyData(false);
+  EXPECT_TRUE(Play(app, R"(
+    restart
+    until texts has "Share my data" 5
+    wait 1
+    expect texts lacks OK
+    tap "Analytics partner"
+    expect urls has analytics.html
+    tap Delete
+    expect urls has mailto:
+    expect scene == Loading
+    tap Share
+    tap OK
+    until scene == InGame 2
+    restart
+    until scene == InGame 2
+  )"));
+}
+
+TEST(StartUp, AnUnreadableSaveEndsOnTheErrorPopupAndIsLeftAsItWas) {
+  const std::function<void(TestApp&, std::string&)> harms[] = {
+      [](TestApp&, std::string& save) { save[save.size() / 2] ^= 1; },
+      [](TestApp&, std::string& save) { save.resize(save.size() / 2); },
+      [](TestApp& app, std::string&) {
+        const auto package = app.DataFolder() / "OtherPackage";
+        WriteFile(package / "assets/Data/Data.bytes", R"({"DBKey": "another key"})");
+        app.Set("app.package_folder", package);
+      },
+  };
+  for (const auto& harm : harms) {
+    TestApp app;
+    ASSERT_TRUE(Play(app, kReachGame));
+    app.Quit();
+    std::string save = ReadFile(app.DataFolder() / "tmp.png");
+    harm(app, save);
+    WriteFile(app.DataFolder() / "tmp.png", save);
+
+    app.Start();
+    EXPECT_TRUE(Play(app, "until texts has \"Network is unstable...\" 5\nbackground\nforeground"));
+    app.Quit();
+    EXPECT_TRUE(ReadFile(app.DataFolder() / "tmp.png") == save);
+  }
+}
+
+TEST(StartUp, MoneyThatWasOnlyPickedUpIsSavedOnQuitting) {
+  TestApp app;
+  ASSERT_TRUE(Play(app, kReachGame));
+  const int dollars = WalletService::I().Dollar().Value();
+  WalletService::I().AddDollar(3, /*isSave=*/false);
+  app.Restart();
+  ASSERT_TRUE(Play(app, kReachGame));
+  EXPECT_EQ(WalletService::I().Dollar().Value(), dollars + 3);
+}
+
+TEST(FrameworkPopups, WorkUnderThePauseAndLeaveNoInputBlock) {
+  TestApp app{{"device.time_zone", "Europe/Berlin"}};
+  ASSERT_TRUE(Play(app, kReachGame));
+  Time::SetScale(0.0001f);
+  QMPopupManager& popups = *QMPopupManager::Instance();
+  EXPECT_FALSE(popups.Create<ConfigPopup>(static_cast<Popup>(1), /*wallet=*/false));
+  popups.ShowSetting();
+  EXPECT_TRUE(Play(app, R"(
+    wait 0.1
+    tap Setting
+    wait 0.5
+    tap Sound
+    tap Sound
+    tap "Data Settings"
+    wait 0.5
+    expect texts lacks "Terms of Use"
+    tap OK
+    wait 0.5
+    tap Setting
+    until texts has "Terms of Use" 1
+  )"));
+  EXPECT_FALSE(PlayerService::I().Sound());  // The second tap came too soon to count.
+  EXPECT_EQ(popups.PopupCount(), 1);
+}
+
+}  // namespace
+}  // namespace Ravelin
