@@ -13,7 +13,7 @@
 namespace Ravelin {
 namespace {
 
-using namespace Shared::Timer;
+using namespace ::Shared::Timer;
 
 /// Every timer here runs under the game's pause, which must not slow it.
 class TimersTest : public EngineTest {
