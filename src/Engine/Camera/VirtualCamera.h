@@ -42,7 +42,7 @@ class VirtualCamera : public Component {
   float ShareOfTheWay(float damping) const;
 
   int _priority = 0;
-  float _fieldOfView = 45;
+  float _fieldOfView = 36;
   std::optional<float> _blendTime;
   Ref<Transform> _follow;
   Vec3 _followOffset;
