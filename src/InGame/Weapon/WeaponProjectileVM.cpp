@@ -1,5 +1,6 @@
 #include "InGame/Weapon/WeaponProjectileVM.h"
 
+#include "Common/SoundEffect.h"
 #include "Engine/Effects/ParticleSystem.h"
 #include "Engine/Effects/TrailRenderer.h"
 #include "Engine/Physics/Collider.h"
@@ -19,6 +20,16 @@ constexpr float kHomingGrace = 0.1f;
 /// Time for the trail to fade.
 constexpr float kLingerTime = 3;
 constexpr float kHitParticleTime = 5;
+
+/// Plays a copy, which outlasts the projectile, and its sound if it has one.
+void PlayImpact(const ParticleSystem& effect) {
+  const Transform& place = effect.GetTransform();
+  const auto copy =
+      Instantiate<ParticleSystem>(place.GetObject(), place.Position(), place.Rotation());
+  copy->Play();
+  if (const auto sound = copy->GetComponent<SoundEffect>()) sound->Play();
+  Destroy(copy->GetObject(), kHitParticleTime);
+}
 
 }  // namespace
 
@@ -165,13 +176,7 @@ void WeaponProjectileVM::WindDown() {
   _rigidbody->SetKinematic(true);
   if (const auto collider = GetComponent<Collider>()) collider->SetEnabled(false);
   ShowBody(false);
-  if (_hitParticle) {
-    const Transform& place = _hitParticle->GetTransform();
-    const auto copy =
-        Instantiate<ParticleSystem>(place.GetObject(), place.Position(), place.Rotation());
-    copy->Play();
-    Destroy(copy->GetObject(), kHitParticleTime);
-  }
+  if (_hitParticle) PlayImpact(*_hitParticle);
   Destroy(GetObject(), kLingerTime);
 }
 

@@ -1,5 +1,6 @@
 #include "InGame/Common/Collectible/Weapon.h"
 
+#include "Common/SoundEffect.h"
 #include "InGame/Common/Collectible/ItemParticleView.h"
 #include "InGame/Common/Collectible/ItemWeaponView.h"
 #include "Shared/Service/WeaponService.h"
@@ -54,6 +55,7 @@ void Weapon::Collect(Ref<Transform> collectRoot) {
 }
 
 void Weapon::OnCollectComplete(Ref<Transform> collectRoot) {
+  if (const auto sound = GetComponent<SoundEffect>()) sound->Play();
   if (_weaponId && !WeaponService::I().IsUnlockWeapon(*_weaponId)) {
     WeaponService::I().UnlockWeapon(*_weaponId);
   }
