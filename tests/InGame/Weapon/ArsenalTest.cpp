@@ -58,9 +58,9 @@ TEST_F(ArsenalTest, EveryWeaponDeliversAtArmsLengthAndAtItsFullRange) {
 TEST_F(ArsenalTest, EachKindOfShotReachesItsOwnPartOfACrowd) {
   using enum WeaponType;
   // The target, one just behind, one far behind, one beside and one well off to the side.
-  const std::pair<WeaponType, std::string> cases[] = {
-      {HG, "x...."}, {SG, "x..x."}, {LMG, "xx..."}, {SR, "xxx.."}, {FT, "xx.x."},
-      {GL, "xx.x."}, {RL, "xx.xx"}, {FG, "x...."},  {TG, "xx.xx"}};
+  const std::pair<WeaponType, std::string> cases[] = {{HG, "x...."}, {SG, "x..x."}, {LMG, "xx..."},
+                                                      {SR, "xxx.."}, {FT, "xx.x."}, {GL, "xx.x."},
+                                                      {RL, "xx.xx"}, {FG, "x...."}, {TG, "xx.xx"}};
   for (const auto& [type, expected] : cases) {
     Wield(type);
     std::string hit;

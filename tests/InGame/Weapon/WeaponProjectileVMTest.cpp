@@ -1,7 +1,6 @@
-#include "InGame/Weapon/WeaponProjectileVM.h"
-
 #include "Engine/Audio/Audio.h"
 #include "Engine/Effects/ParticleSystem.h"
+#include "InGame/Weapon/WeaponProjectileVM.h"
 #include "Support/ArenaTest.h"
 
 namespace Ravelin::InGame {
@@ -87,9 +86,11 @@ TEST_F(WeaponProjectileVMTest, AChainLeapsUndiminishedUntilItsHitsRunOut) {
   for (const std::string behavior : {"Straight", "Homing"}) {
     LineUp({3, 5, 7, 9});
     dummies[1]->GetTransform().SetPosition({1.5f, 0, 5});
-    Launch("_canChainAttack: true, _maxPenetrationCount: 3, _damageReductionRate: 0.5, "
-           "_bulletBehavior: " + behavior,
-           behavior == "Homing" ? dummies[0] : nullptr);
+    Launch(
+        "_canChainAttack: true, _maxPenetrationCount: 3, _damageReductionRate: 0.5, "
+        "_bulletBehavior: " +
+            behavior,
+        behavior == "Homing" ? dummies[0] : nullptr);
     EXPECT_THAT(DamagesAfterFlight(), ElementsAre(40, 40, 40, 0)) << behavior;
   }
 }

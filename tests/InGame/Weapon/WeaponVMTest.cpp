@@ -1,7 +1,6 @@
-#include "InGame/Weapon/WeaponVM.h"
-
 #include "Engine/Audio/AudioSource.h"
 #include "InGame/Weapon/WeaponProjectileVM.h"
+#include "InGame/Weapon/WeaponVM.h"
 #include "Support/ArenaTest.h"
 
 namespace Ravelin::InGame {

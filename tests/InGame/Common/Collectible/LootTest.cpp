@@ -23,7 +23,8 @@ class LootTest : public ArenaTest {
     dropper = Spawn(R"(
 components:
   ItemDropperVM: {_heightScatterPowerMin: 230, _heightScatterPowerMax: 320, _knockBackPower: 150}
-)")->GetComponent<ItemDropperVM>();
+)")
+                  ->GetComponent<ItemDropperVM>();
     dropper->Init(table);
   }
 
@@ -47,7 +48,8 @@ layer: Collector
 components:
   SphereCollider: {_isTrigger: true, _radius: 3}
   ItemCollector: {_collectRoot: .}
-)", position);
+)",
+                                 position);
     collector->GetComponent<ItemCollector>()->Init();
     return collector->GetTransform();
   }
