@@ -11,9 +11,9 @@ class Fields;
 /// the sun shows very nearly its own colour.
 struct Lighting {
   float sunPitch = 52;  ///< Degrees below the horizon at which the light travels.
-  float sunYaw = 58;    ///< Its heading: 0 is along +z, 90 along +x.
-  Color sunColor{0.44f, 0.35f, 0.17f, 1};
-  Color skyColor{0.64f, 0.70f, 0.84f, 1};     ///< Fills faces that look up.
+  float sunYaw = 48;    ///< Its heading: 0 is along +z, 90 along +x.
+  Color sunColor{0.46f, 0.35f, 0.10f, 1};
+  Color skyColor{0.63f, 0.68f, 0.81f, 1};     ///< Fills faces that look up.
   Color groundColor{0.72f, 0.66f, 0.68f, 1};  ///< Fills faces that look down.
 
   float shadowStrength = 1;

@@ -53,7 +53,7 @@ void main() {
 
   // A weak lamp at the eye keeps apart the faces that the sun does not reach.
   vec3 fill = mix(groundColor.rgb, skyColor.rgb, facing.y * 0.5 + 0.5);
-  fill *= 0.90 + 0.22 * max(-dot(facing, forward), 0.0);
+  fill *= 0.90 + 0.25 * max(-dot(facing, forward), 0.0);
   // Shade deepens a colour instead of greying it; the sun gives back what that takes.
   vec3 hue = surface / max(max(surface.r, surface.g), max(surface.b, 0.01));
   vec3 deepening = fill * (1.0 - hue) * 0.2;

@@ -83,6 +83,7 @@ Copies Along(ModelEntry& options, Dice) {
     }
     ahead -= length;
   }
+  if (stops.size() > 1 && ahead > every / 2) stops.pop_back();  // It would mostly stick out.
   stops.push_back(path.back());
 
   // Each copy points at the next, so that lengths of fence meet round a bend.

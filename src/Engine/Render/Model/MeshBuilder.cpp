@@ -210,15 +210,18 @@ Mesh MeshBuilder::BuildEntry(const Data& data, Context context) {
   return mirrored;
 }
 
+Mesh MeshBuilder::BuildOneOf(const Data& choices, Context context) {
+  if (choices.Items().empty()) choices.Fail("there is nothing to pick");
+  // A mistake must not wait for the throw that picks it.
+  if (_checkedChoices.insert(&choices).second) BuildList(choices, context);
+  const Data& choice = choices.Items()[context.dice.Below(std::ssize(choices.Items()))];
+  return BuildEntry(choice, context);
+}
+
 Mesh MeshBuilder::BuildOneCopy(ModelEntry& entry, const Quat& rotation, Context context) {
   const Data& data = entry.GetData();
   if (data.Find("group")) return BuildList(entry.Require("group"), context);
-  if (data.Find("pick")) {
-    const Data& choices = entry.Require("pick");
-    if (choices.Items().empty()) choices.Fail("there is nothing to pick");
-    const Data& choice = choices.Items()[context.dice.Below(std::ssize(choices.Items()))];
-    return BuildEntry(choice, context);
-  }
+  if (data.Find("pick")) return BuildOneOf(entry.Require("pick"), context);
   if (data.Find("model")) {
     const Data* recolor = entry.Find("recolor");
     const Palette imposed =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,10 +35,12 @@ class MeshBuilder {
 
   Mesh BuildList(const Data& list, const Context& context);
   Mesh BuildEntry(const Data& data, Context context);
+  Mesh BuildOneOf(const Data& choices, Context context);
   Mesh BuildOneCopy(ModelEntry& entry, const Quat& rotation, Context context);
 
   Palette _shared;
   std::vector<std::string> _openFiles;
+  std::set<const Data*> _checkedChoices;
 };
 
 }  // namespace Engine
