@@ -23,7 +23,8 @@ parts:
 /// A dressed field with a crowd on it, drawn to the end at the reference size.
 void DrawBusyFrame(benchmark::State& state) {
   TestEngine engine;
-  Window window({.offscreen = true, .multisampling = state.range(0), .shadows = state.range(1) != 0});
+  Window window(
+      {.offscreen = true, .multisampling = state.range(0), .shadows = state.range(1) != 0});
   engine.Write("Models/Walker.yaml", kWalker);
   engine.Spawn("{position: [0, 17, -12], rotation: [55, 0, 0], components: {Camera: {}}}");
   Instantiate(Template::Load("Models/Farm/Meadow"));
@@ -46,6 +47,7 @@ BENCHMARK(DrawBusyFrame)
     ->Args({0, 0})
     ->Args({0, 1})
     ->Args({4, 1})
+    ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -29,6 +29,10 @@ void AddOptions(CLI::App& app, Preview::PreviewOptions& options) {
   app.add_option_function<std::array<float, 3>>("--focus", setFocus, "Shifts the view by X,Y,Z")
       ->delimiter(',');
   app.add_option("--ground", options.ground, "The floor's colour")->check(isColor);
+  app.add_option("--state", options.state, "The animator state to play");
+  app.add_option("--set", options.parameters, "Sets an animator parameter: NAME=NUMBER")
+      ->delimiter('=')
+      ->allow_extra_args(false);
   app.add_option("--time", options.time, "Seconds that pass before the last picture")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--frames", options.frames, "Pictures spread over that time")

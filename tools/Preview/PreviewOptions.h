@@ -26,6 +26,8 @@ struct PreviewOptions {
 
   float time = 0;
   int frames = 1;
+  std::string state;
+  std::vector<std::pair<std::string, float>> parameters;
 };
 
 }  // namespace Preview

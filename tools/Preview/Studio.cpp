@@ -2,9 +2,13 @@
 
 #include <array>
 
+#include "Engine/Animation/Animator.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Effects/ParticleSystem.h"
 #include "Engine/Render/Mesh.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/RectTransform.h"
 
 namespace Preview {
 namespace {
@@ -23,7 +27,7 @@ constexpr float kCloseUpPitch = 25;
 constexpr float kCloseUpYaw = 150;
 constexpr float kCloseUpMargin = 1.08f;
 /// Half of what is shown of a subject without meshes, such as an effect.
-constexpr float kUsualExtent = 1.5f;
+constexpr float kUsualExtent = 2.5f;
 
 /// From here someone 1.7 m tall is about a twelfth of the screen's height.
 constexpr float kGamePitch = 55;
@@ -49,6 +53,20 @@ void PrintFigures(const SceneObject& subject, const std::string& path, int numbe
   const Vec3 size = RendererBounds(subject).Size();
   fmt::print("{:3}  {}: {} triangles, {:.2f} x {:.2f} x {:.2f} m\n", number, path,
              CombineMeshes(subject).TriangleCount(), size.x, size.y, size.z);
+}
+
+void DirectAnimators(const SceneObject& subject, const std::string& path,
+                     const PreviewOptions& options) {
+  bool isStateFound = options.state.empty();
+  for (const Ref<Animator>& animator : subject.GetComponentsInChildren<Animator>()) {
+    for (const auto& [name, value] : options.parameters) {
+      animator->SetFloat(name, value);
+    }
+    if (options.state.empty() || !animator->HasState(options.state)) continue;
+    animator->Play(options.state);
+    isStateFound = true;
+  }
+  if (!isStateFound) Log::Error("{} has no animator state {}", path, options.state);
 }
 
 /// Sets the stands in rows from left to right and from far to near, centred on the origin.
@@ -124,6 +142,7 @@ Ref<SceneObject> Studio::Place(const std::string& path, int number) {
   const Ref<SceneObject> subject = Instantiate(LoadSubject(path), stand->GetTransform());
   subject->SetActive(true);
   if (const auto effect = subject->GetComponent<ParticleSystem>()) effect->Play();
+  DirectAnimators(*stand, path, _options);
   if (number > 0) PrintFigures(*stand, path, number);
   return stand;
 }
@@ -164,11 +183,17 @@ void Studio::ShootGameView(std::span<const std::string> paths) {
 }
 
 void Studio::ShootScreen(const std::string& path, int number) {
-  const Ref<SceneObject> subject = Instantiate(LoadSubject(path));
-  subject->SetActive(true);
+  const Template subject = LoadSubject(path);
+  const Ref<SceneObject> stand = CreateObject("Stand");
+  if (subject.GetComponent<RectTransform>() && !subject.GetComponent<Canvas>()) {
+    stand->AddComponent<RectTransform>();
+    stand->AddComponent<Canvas>();
+  }
+  Instantiate(subject, stand->GetTransform())->SetActive(true);
+  DirectAnimators(*stand, path, _options);
   _floor->SetActive(Camera::Main() == _camera);
   Film(number);
-  Destroy(subject);
+  Destroy(stand);
   Advance(0);
 }
 

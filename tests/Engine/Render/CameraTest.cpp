@@ -1,5 +1,4 @@
 #include "Engine/Render/Camera.h"
-
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Support/EngineTest.h"
 
@@ -9,8 +8,9 @@ namespace {
 using CameraTest = EngineTest;
 
 TEST_F(CameraTest, PointsRaysAndTheProjectionAgree) {
-  const auto camera = Spawn("{position: [1, 9, -6], rotation: [55, 20, 0], components: {Camera: {}}}")
-                          ->GetComponent<Camera>();
+  const auto camera =
+      Spawn("{position: [1, 9, -6], rotation: [55, 20, 0], components: {Camera: {}}}")
+          ->GetComponent<Camera>();
   const Vec3 point(4, 0, 2);
   for (const std::optional<float> halfHeight : {std::optional<float>(), std::optional(8.f)}) {
     camera->SetOrthographic(halfHeight);
@@ -39,7 +39,8 @@ TEST_F(CameraTest, TheMainCameraIsTheLastEnabledThatDrawsTheScreen) {
 TEST_F(CameraTest, VisibilityIsReportedWithNothingDrawn) {
   Write("Models/Cube.yaml", "shapes: [{box: 1}]");
   Spawn("components: {Camera: {layers: [0]}}");
-  const auto cube = Spawn("{position: [0, 0, 5], components: {MeshRenderer: {model: Models/Cube}}}");
+  const auto cube =
+      Spawn("{position: [0, 0, 5], components: {MeshRenderer: {model: Models/Cube}}}");
   std::string events;
   cube->GetComponent<MeshRenderer>()->OnVisibilityChanged().Subscribe(
       scope, [&](bool isVisible) { events += isVisible ? '+' : '-'; });

@@ -1,6 +1,5 @@
-#include "Engine/Render/Model/MeshModel.h"
-
 #include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/Model/MeshModel.h"
 #include "Engine/Support/EngineTest.h"
 
 namespace Engine {
@@ -28,7 +27,9 @@ class MeshModelTest : public EngineTest {
 float VolumeOf(const Mesh& mesh, Vec3 from = {3, 5, 7}) {
   float volume = 0;
   for (size_t i = 0; i < mesh.Indices().size(); i += 3) {
-    const auto corner = [&](int k) { return mesh.Vertices()[mesh.Indices()[i + k]].position - from; };
+    const auto corner = [&](int k) {
+      return mesh.Vertices()[mesh.Indices()[i + k]].position - from;
+    };
     volume += Dot(corner(0), Cross(corner(1), corner(2))) / 6;
   }
   return volume;
@@ -70,7 +71,8 @@ TEST_F(MeshModelTest, FlatShapesFaceUp) {
 }
 
 TEST_F(MeshModelTest, CopiesArePlacedAfterTheEntryItself) {
-  const Mesh row = BuildShape("box: 1, base: [0, 0, 5], scale: 2, repeat: {count: 3, step: [4, 0, 0]}");
+  const Mesh row =
+      BuildShape("box: 1, base: [0, 0, 5], scale: 2, repeat: {count: 3, step: [4, 0, 0]}");
   EXPECT_THAT(row.LocalBounds().min, IsAt({-1, 0, 4}));
   EXPECT_THAT(row.LocalBounds().max, IsAt({9, 2, 6}));
   EXPECT_THAT(BuildShape("box: 2, at: [0, 0, 5], radial: {count: 4}").LocalBounds().Size(),
@@ -91,7 +93,8 @@ TEST_F(MeshModelTest, ScatterKeepsOffTheRoadAndIsRepeatable) {
 }
 
 TEST_F(MeshModelTest, IncludingAndExtendingReplaceColoursAndThoseMadeFromThem) {
-  Write("Models/Coat.yaml", "{colors: {cloth: '#ff0000', hem: cloth*0.5}, shapes: [{box: 1, color: hem}]}");
+  Write("Models/Coat.yaml",
+        "{colors: {cloth: '#ff0000', hem: cloth*0.5}, shapes: [{box: 1, color: hem}]}");
   const auto colorOf = [](const Mesh& mesh) { return mesh.Vertices()[0].color; };
   EXPECT_EQ(colorOf(BuildShape("model: Models/Coat")), (Color32{128, 0, 0}));
   EXPECT_EQ(colorOf(BuildShape("model: Models/Coat, recolor: {cloth: '#00ff00'}")),
@@ -145,8 +148,9 @@ TEST_F(MeshModelTest, MistakesNameTheirFileAndLine) {
       {"{model: Models/Loop}", "Models/Loop.yaml:2: model: 'Models/Loop' includes itself"},
   };
   for (const auto& [entry, message] : kMistakes) {
-    EXPECT_THAT([&] { Build(fmt::format("shapes:\n  - box: 1\n  - {}", entry)); },
-                ThrowsMessage<ContentError>(AllOf(HasSubstr("content/Models/"), HasSubstr(message))));
+    EXPECT_THAT(
+        [&] { Build(fmt::format("shapes:\n  - box: 1\n  - {}", entry)); },
+        ThrowsMessage<ContentError>(AllOf(HasSubstr("content/Models/"), HasSubstr(message))));
   }
 }
 

@@ -1,10 +1,9 @@
-#include "Engine/Render/Window.h"
-
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/Render/Mesh.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/Window.h"
 #include "Engine/Support/EngineTest.h"
 
 namespace Engine {
@@ -82,7 +81,8 @@ TEST_F(WindowTest, SeeThroughThingsBlendFromFarToNearAndHideBehindSolidOnes) {
 
 TEST_F(WindowTest, TheSunIsWarmAndCastsACoolShadowAlsoFromOutOfView) {
   Write("Models/Floor.yaml", "shapes: [{plane: 100, cells: 50, color: '#c0c0c0'}]");
-  Spawn("components: {MeshRenderer: {model: Models/Floor}, Environment: {sunPitch: 45, sunYaw: 90}}");
+  Spawn(
+      "components: {MeshRenderer: {model: Models/Floor}, Environment: {sunPitch: 45, sunYaw: 90}}");
   SpawnCube({-6.5f, 0, 0}, kRed);
   const Color32 shade = At(-4.5f, 0);
   const Color32 sunny = At(-2, 0);
