@@ -1,0 +1,57 @@
+#include "InGame/Common/Road/RoadSurface.h"
+
+#include "Engine/Render/Mesh.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Spline/Spline.h"
+
+namespace Ravelin::InGame {
+
+namespace {
+
+constexpr float kStretchLength = 1.3f;
+constexpr float kLayerHeight = 0.006f;
+constexpr float kGroundClearance = 0.025f;
+
+/// In the space of the spline's object.
+Mesh BuildBand(Spline& spline, const RoadSurface::Band& band, float height, Random& chance) {
+  const int stretches = std::max(1, static_cast<int>(spline.Length() / kStretchLength));
+  std::vector<MeshVertex> vertices;
+  std::vector<std::uint32_t> indices;
+  for (int i = 0; i <= stretches; ++i) {
+    const SplineSample sample = spline.Sample(Ratio(i, stretches));
+    // The ends are left true, so that they meet those of the next stage.
+    const float wander = i == 0 || i == stretches ? 0 : band.ragged;
+    for (const float lane : {band.lanes.x, band.lanes.y}) {
+      const Vec3 point = sample.InLane(lane + chance.Range(-wander, wander)) + kUp * height;
+      vertices.push_back({.position = spline.GetTransform().InverseTransformPoint(point), .color = band.color});
+    }
+    if (i == 0 || (band.isDashed && i % 2 == 0)) continue;
+    const auto left = static_cast<std::uint32_t>(2 * i);
+    indices.insert(indices.end(), {left - 2, left, left + 1, left - 2, left + 1, left - 1});
+  }
+  return {std::move(vertices), std::move(indices)};
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(RoadSurface);
+
+void RoadSurface::Band::Describe(Fields& fields) {
+  fields("lanes", lanes);
+  fields("color", color);
+  fields("ragged", ragged);
+  fields("dashed", isDashed);
+}
+
+void RoadSurface::OnWake() {
+  const auto mesh = std::make_shared<Mesh>();
+  Random chance;
+  float height = kGroundClearance;
+  for (const Band& band : _bands) {
+    mesh->Append(BuildBand(*GetComponent<Spline>(), band, height, chance));
+    height += kLayerHeight;
+  }
+  GetComponent<MeshRenderer>()->SetMesh(mesh);
+}
+
+}  // namespace Ravelin::InGame

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "InGame/Character/Enemy/State/BaseEnemyState.h"
+
+namespace Ravelin::InGame {
+
+class Road;
+
+/// Makes enemies that belong to no nest, also on request from the bus.
+class EnemyFactory final : public Component {
+ public:
+  /// Announces the new enemy on the bus. None when the template is no enemy's.
+  static Ref<EnemyVM> CreateEnemy(const Template& prefab, Vec3 position, Quat rotation, EnemyStateType state, Ref<Road> road);
+
+  void Init() { SetEvent(); }
+  void SetEvent();
+};
+
+}  // namespace Ravelin::InGame

@@ -1,0 +1,163 @@
+#include "InGame/Common/Stage/StageVM.h"
+
+#include "Engine/Spline/Spline.h"
+#include "Engine/Spline/SplineProjector.h"
+#include "InGame/Common/BaseCamp/BaseCampStopPoint.h"
+#include "InGame/Common/Area/BeginFightArea.h"
+#include "InGame/Common/Cinema/BossAppearCinemaPlayerBase.h"
+#include "InGame/Common/Cinema/BossReleasingCinemaPlayer.h"
+#include "InGame/Common/Capture/CaptureAreaBaseVM.h"
+#include "InGame/Common/Cinema/CinemaManager.h"
+#include "InGame/Camera/DynamicCulling.h"
+#include "InGame/Common/Spawner/EnemySpawnerVM.h"
+#include "InGame/Common/Spawner/FieldEnemySpawnerVM.h"
+#include "InGame/Common/Gate/GateGroup.h"
+#include "InGame/Common/Road/Road.h"
+#include "InGame/Common/Gate/ShelterGroup.h"
+
+namespace Ravelin::InGame {
+
+REGISTER_COMPONENT(StageVM);
+
+void StageVM::Describe(Fields& fields) {
+  fields.Required("_captureArea", _captureArea);
+  fields.Required("_map", _map);
+  fields.Required("_baseCampStopPoint", _baseCampStopPoint);
+  fields.Required("_road", _road);
+  fields.Required("_beginFightArea", _beginFightArea);
+  fields.Required("_playerSpawnLocation", _playerSpawnLocation);
+  fields.Required("_firstFieldEnemySpawner", _firstFieldEnemySpawner);
+  fields.Required("_lastFieldEnemySpawner", _lastFieldEnemySpawner);
+  fields.Required("_fieldBossEnemySpawner", _fieldBossEnemySpawner);
+  fields.Required("_gatherLocation", _gatherLocation);
+  fields.Required("_enemySpawnersRoot", _enemySpawnersRoot);
+  fields.Required("_gateGroup", _gateGroup);
+  fields.Required("_dynamicCulling", _dynamicCulling);
+  fields("_bossReleaseCinema", _bossReleaseCinema);
+  fields("_bossAppearCinema", _bossAppearCinema);
+  fields.Required("_playerShelterGroup", _playerShelterGroup);
+  fields.Required("_enemyShelterGroup", _enemyShelterGroup);
+  fields.Required("_npcShelterGroup", _npcShelterGroup);
+  fields.Required("_neutralShelterGroup", _neutralShelterGroup);
+  fields.Required("_cinemaManager", _cinemaManager);
+  fields("_hasBaseCampSpot", _hasBaseCampSpot);
+  fields("_shouldPlayBossIntroUponClear", _shouldPlayBossIntroUponClear);
+  fields("_stageId", _stageId);
+  fields("_shouldInitSelf", _shouldInitSelf);
+}
+
+void StageVM::OnStart() {
+  if (_shouldInitSelf && !_prop) Init(std::make_shared<StageModel>());
+}
+
+void StageVM::Init(std::shared_ptr<StageModel> model) {
+  VM::Init(std::move(model));
+  _prop->SetHasBaseCampSpot(_hasBaseCampSpot);
+  _prop->SetShouldPlayBossIntroUponClear(_shouldPlayBossIntroUponClear);
+  _prop->LoadMasterData(_stageId);
+  _prop->SetRoad(_road);
+
+  _map->Init(_prop->Map);
+  _captureArea->Init(_prop->CaptureArea);
+  _captureArea->Hide();
+  _beginFightArea->Init();
+  _beginFightArea->Hide(/*isInstant=*/true);
+  InitFieldGroups();
+  _baseCampStopPoint->SetRoad(*_road);
+  InitNests();
+  _beginFightArea->SetWayPointID(_prop->StageId());
+  _cinemaManager->Init();
+}
+
+void StageVM::InitFieldGroups() const {
+  _gatherLocation->SetSpline(_road->SplineComputer());
+  const auto init = [this](FieldEnemySpawnerVM& group, const auto& model) {
+    group.Init(model);
+    model->SetGatherPosition(_gatherLocation->Result().position);
+    model->SpawnEnemies();
+  };
+  init(*_firstFieldEnemySpawner, _prop->FirstFieldEnemySpawner);
+  init(*_lastFieldEnemySpawner, _prop->LastFieldEnemySpawner);
+  _lastFieldEnemySpawner->HideEnemies();
+
+  if (!_prop->ShouldSpawnBoss()) return _fieldBossEnemySpawner->HideEnemies();
+  init(*_fieldBossEnemySpawner, _prop->FieldBossEnemySpawner);
+  _prop->FieldBossEnemySpawner->MarkAsBosses();
+}
+
+void StageVM::InitNests() const {
+  for (const auto& nest : _enemySpawnersRoot->GetComponentsInChildren<EnemySpawnerVM>()) {
+    const std::shared_ptr<EnemySpawnerModel> model = _prop->AddEnemySpawner();
+    nest->Init(model);
+    model->SetRoad(_road);
+  }
+}
+
+void StageVM::Bind() {
+  _prop->IsCaptured().Subscribe(this, [this](bool isCaptured) { isCaptured ? OnCaptured() : OnHeldByEnemy(); });
+  _prop->IsSheltered().Subscribe(this, [this](bool isSheltered) {
+    isSheltered ? PlayShelterAnimation() : _npcShelterGroup->Hide(/*isInstant=*/true);
+  });
+  _prop->IsCurrentStage().Subscribe(this, [this](bool isCurrent) { _dynamicCulling->SetCullingForceVisibility(isCurrent); });
+}
+
+void StageVM::OnCaptured() const {
+  _firstFieldEnemySpawner->HideEnemies();
+  _fieldBossEnemySpawner->HideEnemies();
+  _enemySpawnersRoot->SetActive(false);
+  _gateGroup->Open(/*isInstant=*/true);
+}
+
+void StageVM::OnHeldByEnemy() const {
+  _firstFieldEnemySpawner->ShowEnemies();
+  _fieldBossEnemySpawner->ShowEnemies();
+  _playerShelterGroup->Hide(/*isInstant=*/true);
+  _neutralShelterGroup->Hide(/*isInstant=*/true);
+  _enemyShelterGroup->Show(/*isInstant=*/true);
+}
+
+void StageVM::InitGroundColor() {
+  if (_prop->IsCaptured().Value()) {
+    const bool isSheltered = _prop->IsSheltered().Value();
+    _map->InitGroundColor(isSheltered ? AreaType::Shelter : AreaType::Player);
+    ShowCapturedShelters(/*isInstant=*/true);
+    if (isSheltered) _neutralShelterGroup->Hide(/*isInstant=*/true);  // The tents stand there.
+    return;
+  }
+  _map->InitGroundColor(AreaType::Enemy);
+  _prop->IsCaptured().Where(std::identity()).First().Subscribe(this, [this] {
+    ShowCapturedShelters(/*isInstant=*/false);
+    _map->PlayChangeGroundColorAnimation(AreaType::Player);
+  });
+}
+
+void StageVM::ShowCapturedShelters(bool isInstant) const {
+  _enemyShelterGroup->Hide(isInstant);
+  _playerShelterGroup->Show(isInstant);
+  _neutralShelterGroup->Show(isInstant);
+}
+
+void StageVM::PlayShelterAnimation() const {
+  _neutralShelterGroup->Hide(/*isInstant=*/false);
+  _npcShelterGroup->Show(/*isInstant=*/false);
+  _map->PlayChangeGroundColorAnimation(AreaType::Shelter);
+}
+
+void StageVM::OnFightStart() const { _gateGroup->Open(/*isInstant=*/false); }
+
+void StageVM::CloseGate() const { _gateGroup->Close(/*isInstant=*/true); }
+
+void StageVM::KillReleasedFieldEnemies() const {
+  _firstFieldEnemySpawner->KillReleasedEnemies();
+  _lastFieldEnemySpawner->KillReleasedEnemies();
+}
+
+void StageVM::DisableAutoCulling() const { _dynamicCulling->SetCullingForceVisibility(true); }
+void StageVM::EnableAutoCulling() const { _dynamicCulling->SetCullingForceVisibility(false); }
+
+void StageVM::SetRoadSerializeField(Ref<Road> road) {
+  if (!_localRoad) _localRoad = _road;
+  _road = road;
+}
+
+}  // namespace Ravelin::InGame
