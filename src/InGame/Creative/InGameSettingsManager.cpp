@@ -1,6 +1,5 @@
 #include "InGame/Creative/InGameSettingsManager.h"
 
-
 namespace Ravelin::InGame {
 
 REGISTER_COMPONENT(InGameSettingsManager);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Shared/Utility/QMSceneSingleton.h"
 #include "InGame/Common/Stage/StageLoadType.h"
+#include "Shared/Utility/QMSceneSingleton.h"
 
 namespace Ravelin::InGame {
 

@@ -20,7 +20,8 @@ void TargetArrow::Describe(Fields& fields) {
   fields("_arrowSpeed", _arrowSpeed);
 }
 
-void TargetArrow::Init(Ref<Transform> root, Ref<Transform> target, float rootOffset, float targetOffset) {
+void TargetArrow::Init(Ref<Transform> root, Ref<Transform> target, float rootOffset,
+                       float targetOffset) {
   _rootOffset = rootOffset;
   _targetOffset = targetOffset;
   SetTarget(root, target);
@@ -46,8 +47,10 @@ void TargetArrow::UpdateArrow() const {
   const Vec3 back = Flat(root - _target->Position());
   const Vec3 direction = Normalized(back);
   _lineRenderer->SetEnabled(Length(back) >= _rootOffset + _targetOffset);
-  _lineRenderer->SetPositions(std::array{root - back + direction * _targetOffset, root - direction * _rootOffset});
-  _lineRenderer->Look().textureOffset = static_cast<float>(std::fmod(_arrowSpeed * Time::Now(), 10));
+  _lineRenderer->SetPositions(
+      std::array{root - back + direction * _targetOffset, root - direction * _rootOffset});
+  _lineRenderer->Look().textureOffset =
+      static_cast<float>(std::fmod(_arrowSpeed * Time::Now(), 10));
 }
 
 }  // namespace Ravelin::InGame

@@ -11,7 +11,9 @@ void TargetArrowManager::Describe(Fields& fields) {
   fields.Required("_arrowPrefab", _arrowPrefab);
 }
 
-Ref<TargetArrow> TargetArrowManager::CreateArrow(Ref<Transform> root, Ref<Transform> target, bool shouldClearOthers, float rootOffset, float targetOffset) {
+Ref<TargetArrow> TargetArrowManager::CreateArrow(Ref<Transform> root, Ref<Transform> target,
+                                                 bool shouldClearOthers, float rootOffset,
+                                                 float targetOffset) {
   if (shouldClearOthers) ClearArrows();
   const auto arrow = Instantiate<TargetArrow>(_arrowPrefab, GetTransform());
   arrow->Init(root, target, rootOffset, targetOffset);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "Shared/Utility/QMSceneSingleton.h"
 
 namespace Ravelin::InGame {
@@ -11,7 +12,8 @@ class TargetArrow;
 class TargetArrowManager final : public QMSceneSingleton<TargetArrowManager> {
  public:
   void Describe(Fields& fields) override;
-  Ref<TargetArrow> CreateArrow(Ref<Transform> root, Ref<Transform> target, bool shouldClearOthers, float rootOffset, float targetOffset);
+  Ref<TargetArrow> CreateArrow(Ref<Transform> root, Ref<Transform> target, bool shouldClearOthers,
+                               float rootOffset, float targetOffset);
   /// Ignores one that is gone already.
   void ClearArrow(Ref<TargetArrow> arrow);
   void ClearArrows() { ClearArrows(_arrows); }

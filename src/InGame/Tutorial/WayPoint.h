@@ -6,7 +6,16 @@ namespace Ravelin::InGame {
 
 class StayArea;
 
-enum class WayPointType { None, Coin, Turret, BattleCircle, CapturePoint, BaseCamp, AvoidEnemy, EliminateEnemy };
+enum class WayPointType {
+  None,
+  Coin,
+  Turret,
+  BattleCircle,
+  CapturePoint,
+  BaseCamp,
+  AvoidEnemy,
+  EliminateEnemy
+};
 
 /// A place that guide arrows can point to, and that notices when the player has reached it.
 class WayPoint final : public Component {

@@ -1,6 +1,5 @@
 #include "InGame/Tutorial/WayPointManager.h"
 
-
 namespace Ravelin::InGame {
 
 REGISTER_COMPONENT(WayPointManager);
@@ -14,7 +13,8 @@ void WayPointManager::UpdateWayPointsList() {
 
 Ref<WayPoint> WayPointManager::GetWayPoint(WayPointType type, int id) const {
   for (const Ref<WayPoint>& point : _wayPoints) {
-    if (point && point->IsActiveAndEnabled() && point->Type() == type && point->Id() == id) return point;
+    if (point && point->IsActiveAndEnabled() && point->Type() == type && point->Id() == id)
+      return point;
   }
   return nullptr;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <vector>
-#include "Shared/Utility/QMSceneSingleton.h"
+
 #include "InGame/Tutorial/WayPoint.h"
+#include "Shared/Utility/QMSceneSingleton.h"
 
 namespace Ravelin::InGame {
 

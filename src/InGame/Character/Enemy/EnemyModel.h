@@ -1,10 +1,11 @@
 #pragma once
 
 #include <memory>
+
 #include "InGame/Character/Enemy/State/BaseEnemyState.h"
-#include "InGame/Common/Spawner/ChildEnemySpawnerModel.h"
-#include "InGame/Common/Detector/EnemyDetectorModel.h"
 #include "InGame/Common/Collectible/ItemDropperModel.h"
+#include "InGame/Common/Detector/EnemyDetectorModel.h"
+#include "InGame/Common/Spawner/ChildEnemySpawnerModel.h"
 #include "InGame/Weapon/WeaponModel.h"
 #include "Shared/Database/Game/CombatRows.h"
 
@@ -59,11 +60,14 @@ class EnemyModel : public Model {
   /// A boss drops its loot only after its death effect, and outlives its contacts.
   void SetIsBoss(bool isBoss);
   bool ShouldDropItemAfterDeathEffectEnd() const { return _shouldDropItemAfterDeathEffectEnd; }
-  void SetShouldDropItemAfterDeathEffectEnd(bool shouldWait) { _shouldDropItemAfterDeathEffectEnd = shouldWait; }
+  void SetShouldDropItemAfterDeathEffectEnd(bool shouldWait) {
+    _shouldDropItemAfterDeathEffectEnd = shouldWait;
+  }
 
   EnemyStateMachine StateMachine;
   const std::shared_ptr<ItemDropperModel> ItemDropper = std::make_shared<ItemDropperModel>();
-  const std::shared_ptr<ChildEnemySpawnerModel> ChildEnemySpawner = std::make_shared<ChildEnemySpawnerModel>();
+  const std::shared_ptr<ChildEnemySpawnerModel> ChildEnemySpawner =
+      std::make_shared<ChildEnemySpawnerModel>();
   const std::shared_ptr<EnemyDetectorModel> EnemyDetector = std::make_shared<EnemyDetectorModel>();
   const std::shared_ptr<WeaponModel> Weapon = std::make_shared<WeaponModel>();
 

@@ -4,13 +4,13 @@
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/TriggerEvents.h"
 #include "Engine/Spline/SplineFollower.h"
-#include "InGame/Common/Spawner/ChildEnemySpawnerVM.h"
-#include "InGame/Common/Detector/EnemyDetectorVM.h"
-#include "InGame/Character/Skin/EnemySkinView.h"
-#include "InGame/Common/HealthBar/HealthBar.h"
-#include "InGame/Common/Collectible/ItemDropperVM.h"
 #include "InGame/Character/Player/PlayerCharacterVM.h"
+#include "InGame/Character/Skin/EnemySkinView.h"
+#include "InGame/Common/Collectible/ItemDropperVM.h"
+#include "InGame/Common/Detector/EnemyDetectorVM.h"
+#include "InGame/Common/HealthBar/HealthBar.h"
 #include "InGame/Common/Road/Road.h"
+#include "InGame/Common/Spawner/ChildEnemySpawnerVM.h"
 #include "InGame/Weapon/WeaponVM.h"
 #include "Shared/Service/PlayerStatusService.h"
 
@@ -117,7 +117,8 @@ void EnemyVM::Bind() {
 
 void EnemyVM::SetEvent() {
   _attackable->OnDamageTaken.Subscribe(this, [this](const auto& causer) { OnDamageTaken(causer); });
-  _attackable->Health().Subscribe(this, [this] { _healthBar->SetProgress(_attackable->HealthRate()); });
+  _attackable->Health().Subscribe(this,
+                                  [this] { _healthBar->SetProgress(_attackable->HealthRate()); });
   _attackable->OnDied.Subscribe(this, [this](const auto& causer) { OnDied(causer); });
   OnTriggerEnter(_damageCollision->GetObject()).Subscribe(this, [this](const Ref<Collider>& other) {
     if (const auto target = other->GetComponent<Attackable>()) OnContact(*target);
@@ -129,7 +130,8 @@ void EnemyVM::SetEvent() {
   Bus::Receive<PauseMovingRequest>().Subscribe(this, [this] { _prop->SetCanMove(false); });
   Bus::Receive<ResumeMovingRequest>().Subscribe(this, [this] { _prop->SetCanMove(true); });
   if (!_skin) return;
-  _skin->OnBodyVisible().Subscribe(this, [this](bool isVisible) { _healthBar->SetShouldPlayDamageEffect(isVisible); });
+  _skin->OnBodyVisible().Subscribe(
+      this, [this](bool isVisible) { _healthBar->SetShouldPlayDamageEffect(isVisible); });
 }
 
 void EnemyVM::Step() {
@@ -173,7 +175,8 @@ void EnemyVM::OnContact(Attackable& target) const {
   if (_prop->IsDefeated().Value() || target.BodyType() == AttackableBodyType::None) return;
   if (!target.IsOnEnemyTeam(_attackable->Team()) || !target.CanTakeDamage(TeamType::None)) return;
   const bool isProp = target.BodyType() == AttackableBodyType::Prop;
-  target.TakeDamage(isProp ? _prop->PropHitDamage() : _prop->PlayerHitDamage(), nullptr, TeamType::None);
+  target.TakeDamage(isProp ? _prop->PropHitDamage() : _prop->PlayerHitDamage(), nullptr,
+                    TeamType::None);
   if (!target.IsDied().Value() && _prop->ShouldDieUponHit()) _attackable->Kill();
 }
 
@@ -181,7 +184,8 @@ void EnemyVM::OnDamageTaken(const Ref<SceneObject>& causer) const {
   if (_attackable->IsDied().Value()) return;
   if (_skin) _skin->PlayDamageEffect(causer);
   const auto attacker = causer ? causer->GetComponent<Attackable>() : nullptr;
-  if (attacker && attacker->BodyType() == AttackableBodyType::Humanoid) Chase(causer->GetTransform());
+  if (attacker && attacker->BodyType() == AttackableBodyType::Humanoid)
+    Chase(causer->GetTransform());
 }
 
 void EnemyVM::Chase(Transform& target) const {

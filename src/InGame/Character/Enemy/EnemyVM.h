@@ -1,7 +1,7 @@
 #pragma once
 
-#include "InGame/Common/Attackable.h"
 #include "InGame/Character/Enemy/EnemyModel.h"
+#include "InGame/Common/Attackable.h"
 #include "Shared/MVVM/VM.h"
 
 namespace Engine {
@@ -29,7 +29,9 @@ class EnemyVM final : public VM<EnemyModel> {
   void RefreshSkin() const;
 
   void SetState(EnemyStateType state) const { _prop->SetState(state); }
-  EnemyStateType GetState() const { return _prop ? _prop->StateMachine.CurrentType() : EnemyStateType::None; }
+  EnemyStateType GetState() const {
+    return _prop ? _prop->StateMachine.CurrentType() : EnemyStateType::None;
+  }
   /// 0 at the road's start and 1 at its end.
   float GetRoadPercentage() const;
   bool IsBoss() const { return _prop && _prop->IsBoss(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "InGame/Camera/CharacterCameraModel.h"
 #include "InGame/Common/Detector/EnemyDetectorModel.h"
 #include "InGame/Weapon/WeaponManagerModel.h"

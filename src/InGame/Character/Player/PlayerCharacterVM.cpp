@@ -4,19 +4,19 @@
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Physics/CharacterController.h"
-#include "Shared/Utility/AdvancedSound.h"
 #include "InGame/Camera/CharacterCameraVM.h"
-#include "InGame/Common/Collectible/CollectibleIndicatorManager.h"
-#include "InGame/Common/Detector/EnemyDetectorVM.h"
-#include "Shared/Service/HapticsService.h"
-#include "InGame/Common/HealthBar/HealthBar.h"
-#include "InGame/Common/Collectible/ItemCollector.h"
-#include "Shared/Service/OutGame/PlayerSkinService.h"
 #include "InGame/Character/Skin/PlayerSkinView.h"
-#include "Shared/Service/PlayerStatusService.h"
-#include "Shared/Utility/QMAudioManager.h"
+#include "InGame/Common/Collectible/CollectibleIndicatorManager.h"
+#include "InGame/Common/Collectible/ItemCollector.h"
+#include "InGame/Common/Detector/EnemyDetectorVM.h"
+#include "InGame/Common/HealthBar/HealthBar.h"
 #include "InGame/Weapon/WeaponManagerVM.h"
+#include "Shared/Service/HapticsService.h"
+#include "Shared/Service/OutGame/PlayerSkinService.h"
+#include "Shared/Service/PlayerStatusService.h"
 #include "Shared/Service/WeaponService.h"
+#include "Shared/Utility/AdvancedSound.h"
+#include "Shared/Utility/QMAudioManager.h"
 
 namespace Ravelin::InGame {
 
@@ -85,22 +85,26 @@ void PlayerCharacterVM::Bind() {
 }
 
 void PlayerCharacterVM::SetEvent() {
-  _attackable->Health().Subscribe(this, [this] { _healthBar->SetProgress(_attackable->HealthRate()); });
+  _attackable->Health().Subscribe(this,
+                                  [this] { _healthBar->SetProgress(_attackable->HealthRate()); });
   _attackable->OnDamageTaken.Subscribe(this, [this](const auto& causer) { OnDamageTaken(causer); });
   _attackable->OnDied.Subscribe(this, [this] { OnDied(); });
   _attackable->OnRevived.Subscribe(this, [this] { OnRevived(); });
   EveryFrame([this] { Step(); });
   _prop->WeaponManager->AnimatorOverrideController().Subscribe(
       this, [this](const auto& controller) { SetAnimatorOverrideController(controller); });
-  _enemyDetector->ClosestEnemy().Subscribe(this, [this](const auto& enemy) { _prop->SetTarget(enemy); });
+  _enemyDetector->ClosestEnemy().Subscribe(this,
+                                           [this](const auto& enemy) { _prop->SetTarget(enemy); });
   FollowServices();
-  Merge(Bus::Receive<OnCoinCollectMessage>().AsUnit(), Bus::Receive<OnDollarCollectMessage>().AsUnit())
+  Merge(Bus::Receive<OnCoinCollectMessage>().AsUnit(),
+        Bus::Receive<OnDollarCollectMessage>().AsUnit())
       .ThrottleFirst(kCollectFeedbackInterval)
       .Subscribe(this, [this] { OnCollect(); });
 }
 
 void PlayerCharacterVM::FollowServices() {
-  WeaponService::I().Distance().Subscribe(this, [this](float range) { _enemyDetector->SetRadius(range); });
+  WeaponService::I().Distance().Subscribe(
+      this, [this](float range) { _enemyDetector->SetRadius(range); });
   const PlayerStatusService& status = PlayerStatusService::I();
   status.Speed().Subscribe(this, [this](float speed) { _prop->SetWalkSpeed(speed); });
   status.MaxHp().Subscribe(this, [this](float max) {
@@ -108,7 +112,8 @@ void PlayerCharacterVM::FollowServices() {
     _attackable->SetHealth(max);
   });
   status.Recovery().Subscribe(this, [this](float rate) { _prop->SetHealPerSecond(rate); });
-  PlayerSkinService::I().CurrentSkinLevel().Subscribe(_skin, [skin = _skin](int level) { skin->SetLevel(level); });
+  PlayerSkinService::I().CurrentSkinLevel().Subscribe(
+      _skin, [skin = _skin](int level) { skin->SetLevel(level); });
 }
 
 void PlayerCharacterVM::OnPossessed() { _camera->Activate(); }
@@ -127,7 +132,8 @@ void PlayerCharacterVM::Teleport(Vec3 position, Quat rotation) {
   _prop->Camera->SetPosition(position);
 }
 
-void PlayerCharacterVM::SetAnimatorOverrideController(Resource<AnimatorController> controller) const {
+void PlayerCharacterVM::SetAnimatorOverrideController(
+    Resource<AnimatorController> controller) const {
   if (_skin) _skin->SetAnimatorOverrideController(std::move(controller));
 }
 
@@ -154,7 +160,8 @@ void PlayerCharacterVM::FaceTarget(Vec3 target) {
     _skinRoot->SetRotation(wanted);
     return _weaponManager->AimAtTarget(target, position);
   }
-  _skinRoot->SetRotation(RotateTowards(_skinRoot->Rotation(), wanted, _prop->AimSpeed * Time::Delta()));
+  _skinRoot->SetRotation(
+      RotateTowards(_skinRoot->Rotation(), wanted, _prop->AimSpeed * Time::Delta()));
   _weaponManager->AimAtTarget(position + _skinRoot->Forward(), position);
   if (Angle(wanted, _skinRoot->Rotation()) < kAimTolerance) _prop->SetIsTargetTracked(true);
 }

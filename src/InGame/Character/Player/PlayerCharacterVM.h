@@ -1,8 +1,9 @@
 #pragma once
 
 #include <vector>
-#include "InGame/Controller/IControllable.h"
+
 #include "InGame/Character/Player/PlayerCharacterModel.h"
+#include "InGame/Controller/IControllable.h"
 #include "Shared/MVVM/VM.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #include "InGame/Common/Area/BeginFightArea.h"
 
-#include "Engine/Ui/Widgets/Image.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Widgets/Image.h"
 #include "InGame/Common/Area/StayArea.h"
 #include "InGame/Tutorial/WayPoint.h"
 
@@ -25,7 +25,8 @@ void BeginFightArea::Init() {
   _fullScale = GetTransform().LocalScale();
   _stayArea->SetEvent();
   _stayArea->OnComplete.Subscribe(this, [this] { OnBeginFight.Emit(); });
-  _stayArea->StayTimeScale().Subscribe(this, [this](float fill) { _progressBar->SetFillAmount(fill); });
+  _stayArea->StayTimeScale().Subscribe(this,
+                                       [this](float fill) { _progressBar->SetFillAmount(fill); });
 }
 
 void BeginFightArea::Show() {
@@ -38,7 +39,9 @@ void BeginFightArea::Show() {
 void BeginFightArea::Hide(bool isInstant) {
   _stayArea->Hide();
   Tween::Kill(GetTransform());
-  Tween::Scale(GetTransform(), 0.f, isInstant ? 0 : kScaleTime).OnComplete([this] { GetObject().SetActive(false); });
+  Tween::Scale(GetTransform(), 0.f, isInstant ? 0 : kScaleTime).OnComplete([this] {
+    GetObject().SetActive(false);
+  });
 }
 
 void BeginFightArea::SetWayPointID(int id) const {

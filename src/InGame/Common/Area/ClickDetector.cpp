@@ -1,6 +1,5 @@
 #include "InGame/Common/Area/ClickDetector.h"
 
-
 namespace Ravelin::InGame {
 
 REGISTER_COMPONENT(ClickDetector);

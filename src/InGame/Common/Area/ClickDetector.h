@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+
 #include "Engine/Ui/Pointer/PointerHandler.h"
 #include "Shared/Prelude.h"
 
@@ -10,7 +11,10 @@ namespace Ravelin::InGame {
 class ClickDetector final : public PointerHandler {
  public:
   void Describe(Fields& fields) override;
-  void OnPointerDown(const PointerEvent& event) override { _downTime = Time::Now(); _downPosition = event.position; }
+  void OnPointerDown(const PointerEvent& event) override {
+    _downTime = Time::Now();
+    _downPosition = event.position;
+  }
   void OnPointerUp(const PointerEvent& event) override;
 
   Subject<> OnClicked;

@@ -2,8 +2,8 @@
 
 #include "Engine/Effects/ParticleSystem.h"
 #include "Engine/Tween/Tween.h"
-#include "Shared/Service/HapticsService.h"
 #include "InGame/Common/Area/StayArea.h"
+#include "Shared/Service/HapticsService.h"
 #include "Shared/Service/WalletService.h"
 
 namespace Ravelin::InGame {

@@ -1,9 +1,9 @@
 #include "InGame/Common/Area/PurchaseAreaVM.h"
 
 #include "Engine/Ui/Ui.h"
-#include "Shared/Service/HapticsService.h"
 #include "InGame/Common/Area/StayArea.h"
 #include "InGame/Core/TimeManager.h"
+#include "Shared/Service/HapticsService.h"
 #include "Shared/Service/WalletService.h"
 
 namespace Ravelin::InGame {
@@ -28,14 +28,17 @@ void PurchaseAreaVM::Bind() {
   Merge(_prop->Price().AsUnit(), _prop->IsMaxLevel().AsUnit()).Subscribe(this, [this] {
     _text->SetText(_prop->IsMaxLevel().Value() ? "MAX" : std::to_string(_prop->Price().Value()));
   });
-  _prop->IsMaxLevel().Subscribe(this, [this](bool isMax) { isMax ? _stayArea->Hide() : _stayArea->Show(); });
+  _prop->IsMaxLevel().Subscribe(
+      this, [this](bool isMax) { isMax ? _stayArea->Hide() : _stayArea->Show(); });
 }
 
 void PurchaseAreaVM::SetEvent() {
   _stayArea->OnComplete.Subscribe(this, [this] { StartPurchaseTimer(); });
   _stayArea->OnStayEnd.Subscribe(this, [this] { _purchaseTimer.Dispose(); });
-  _stayArea->StayTimeScale().Subscribe(this, [this](float fill) { _progressBar->SetFillAmount(fill); });
-  _spending.Follow(*this, OnPurchase, _stayArea, {this, [] { HapticsService::I().PlayItemBump(); }});
+  _stayArea->StayTimeScale().Subscribe(this,
+                                       [this](float fill) { _progressBar->SetFillAmount(fill); });
+  _spending.Follow(*this, OnPurchase, _stayArea,
+                   {this, [] { HapticsService::I().PlayItemBump(); }});
 }
 
 void PurchaseAreaVM::StartPurchaseTimer() {
@@ -52,7 +55,8 @@ void PurchaseAreaVM::Pay() {
   if (_accumulator < 1) return;
 
   WalletService& wallet = WalletService::I();
-  const int coins = _prop->CalcCoinsToSpend(std::min(static_cast<int>(_accumulator), wallet.Coin().Value()));
+  const int coins =
+      _prop->CalcCoinsToSpend(std::min(static_cast<int>(_accumulator), wallet.Coin().Value()));
   _prop->SpendCoins(coins);
   // The next frame pays as much again, plus its own share.
   _accumulator = static_cast<float>(coins);

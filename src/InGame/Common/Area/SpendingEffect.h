@@ -11,7 +11,8 @@ class SpendingEffect {
  public:
   void Describe(Fields& fields);
   /// Shows a coin for each payment, but not more than ten in a second.
-  void Follow(Component& owner, const Subject<int>& payments, Ref<StayArea> area, Callback<> onLanded) const;
+  void Follow(Component& owner, const Subject<int>& payments, Ref<StayArea> area,
+              Callback<> onLanded) const;
 
  private:
   void Throw(Vec3 from, const Callback<>& onLanded) const;

@@ -37,7 +37,8 @@ void BaseCampModel::Upgrade() {
   SetUpgradeLevel(_upgradeLevel.Value() + 1);
   OnUpgraded.Emit();
   BaseCampService::I().SetUpgradeLevel(_upgradeLevel.Value());
-  AnalyticsService::I().SendBaseUpgradeEvent(_upgradeLevel.Value(), StageProgressService::I().GetStageIdForAnalytics());
+  AnalyticsService::I().SendBaseUpgradeEvent(_upgradeLevel.Value(),
+                                             StageProgressService::I().GetStageIdForAnalytics());
 }
 
 const BaseCampUpgradeData* BaseCampModel::GetCurrentUpgradeData() const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
 #include "InGame/Common/Area/HealAreaModel.h"
 #include "InGame/Common/Area/PurchaseAreaModel.h"
 
@@ -25,7 +26,9 @@ class BaseCampModel : public Model {
  public:
   /// Takes the levels from the master data, and goes to the saved one.
   void LoadMasterData();
-  void SetUpgradeDatas(std::vector<BaseCampUpgradeData> levels) { _upgradeDatas = std::move(levels); }
+  void SetUpgradeDatas(std::vector<BaseCampUpgradeData> levels) {
+    _upgradeDatas = std::move(levels);
+  }
   /// Clamps, and does not save.
   void SetUpgradeLevel(int level);
   /// For a level that was bought.
@@ -33,7 +36,9 @@ class BaseCampModel : public Model {
   const BaseCampUpgradeData* GetCurrentUpgradeData() const;
 
   const ReadOnlyProperty<int>& UpgradeLevel() const { return _upgradeLevel; }
-  const ReadOnlyProperty<const BaseCampUpgradeData*>& CurrentUpgradeData() const { return _currentUpgradeData; }
+  const ReadOnlyProperty<const BaseCampUpgradeData*>& CurrentUpgradeData() const {
+    return _currentUpgradeData;
+  }
   const ReadOnlyProperty<bool>& IsMaxUpgradeLevel() const { return _isMaxUpgradeLevel; }
   /// Announced at every change of level, since two levels may cost the same.
   const ReadOnlyProperty<int>& UpgradePrice() const { return _upgradePrice; }

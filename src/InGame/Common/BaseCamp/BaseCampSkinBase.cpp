@@ -1,7 +1,7 @@
 #include "InGame/Common/BaseCamp/BaseCampSkinBase.h"
 
-#include "InGame/Common/Gate/FenceGate.h"
 #include "InGame/Character/Skin/Component/PartsSelector.h"
+#include "InGame/Common/Gate/FenceGate.h"
 
 namespace Ravelin::InGame {
 

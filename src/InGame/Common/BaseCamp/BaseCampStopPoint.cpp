@@ -13,14 +13,18 @@ void BaseCampStopPoint::Describe(Fields& fields) {
   fields.Required("_splineProjector", _splineProjector);
 }
 
-void BaseCampStopPoint::SetRoad(const Road& road) const { _splineProjector->SetSpline(road.SplineComputer()); }
+void BaseCampStopPoint::SetRoad(const Road& road) const {
+  _splineProjector->SetSpline(road.SplineComputer());
+}
 
 Vec3 BaseCampStopPoint::GetStopPosition() const {
-  return _useTransformAsStopPosition ? GetTransform().Position() : _splineProjector->Result().position;
+  return _useTransformAsStopPosition ? GetTransform().Position()
+                                     : _splineProjector->Result().position;
 }
 
 Quat BaseCampStopPoint::GetStopRotation() const {
-  return _useTransformAsStopPosition ? GetTransform().Rotation() : _splineProjector->Result().Rotation();
+  return _useTransformAsStopPosition ? GetTransform().Rotation()
+                                     : _splineProjector->Result().Rotation();
 }
 
 float BaseCampStopPoint::GetRoadPercentage() const { return _splineProjector->Result().percent; }

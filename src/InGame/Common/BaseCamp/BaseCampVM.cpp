@@ -3,15 +3,15 @@
 #include "Engine/Camera/VirtualCamera.h"
 #include "Engine/Effects/ParticleSystem.h"
 #include "Engine/Tween/Tween.h"
-#include "Shared/Service/BaseCampService.h"
+#include "InGame/Common/Area/HealAreaVM.h"
+#include "InGame/Common/Area/PurchaseAreaVM.h"
 #include "InGame/Common/BaseCamp/BaseCampSkinBase.h"
 #include "InGame/Common/BaseCamp/BaseCampStopPoint.h"
-#include "Shared/Service/HapticsService.h"
-#include "InGame/Common/Area/HealAreaVM.h"
 #include "InGame/Common/HealthBar/HealthBar.h"
 #include "InGame/UI/Locator/Locator.h"
 #include "InGame/UI/Locator/LocatorManager.h"
-#include "InGame/Common/Area/PurchaseAreaVM.h"
+#include "Shared/Service/BaseCampService.h"
+#include "Shared/Service/HapticsService.h"
 #include "Shared/Utility/QMAudioManager.h"
 
 namespace Ravelin::InGame {
@@ -79,7 +79,8 @@ void BaseCampVM::Bind() {
   _prop->UpgradePrice().Subscribe(this, [this](int price) {
     if (!_prop->IsMaxUpgradeLevel().Value()) _prop->PurchaseArea->SetPrice(price);
   });
-  _prop->IsMaxUpgradeLevel().Subscribe(this, [this](bool isMax) { _prop->PurchaseArea->SetIsMaxLevel(isMax); });
+  _prop->IsMaxUpgradeLevel().Subscribe(
+      this, [this](bool isMax) { _prop->PurchaseArea->SetIsMaxLevel(isMax); });
   _prop->OnUpgraded.Subscribe(this, [this] { OnUpgraded(); });
   _prop->CurrentUpgradeData().Subscribe(this, [this](const BaseCampUpgradeData* level) {
     if (level) ApplyLevel(*level);
@@ -95,7 +96,8 @@ void BaseCampVM::SetEvent() {
   _attackable->OnDamageTaken.Subscribe(this, [] { HapticsService::I().PlayBaseCampDamageTaken(); });
   _attackable->OnRevived.Subscribe(this, [this] { Restore(); });
   _prop->PurchaseArea->OnPurchase.Subscribe(this, [this] { _prop->Upgrade(); });
-  BaseCampService::I().OnUpgraded().Subscribe(this, [this](int level) { _prop->SetUpgradeLevel(level); });
+  BaseCampService::I().OnUpgraded().Subscribe(this,
+                                              [this](int level) { _prop->SetUpgradeLevel(level); });
 }
 
 void BaseCampVM::ApplyLevel(const BaseCampUpgradeData& level) const {
@@ -132,7 +134,9 @@ Task BaseCampVM::Drive(Vec3 position, Quat rotation, Callback<> onClose) {
 
   Tween::Rotate(GetTransform(), ToEuler(rotation), _moveDuration).SetEase(Ease::OutCirc);
   const auto keepShotLevel = [this] { _cameraRoot->SetRotation({}); };
-  co_await Tween::Move(GetTransform(), position, _moveDuration).SetEase(Ease::InOutCubic).OnUpdate(keepShotLevel);
+  co_await Tween::Move(GetTransform(), position, _moveDuration)
+      .SetEase(Ease::InOutCubic)
+      .OnUpdate(keepShotLevel);
 
   if (_convoy) _convoy->SetActive(false);
   co_await ScaleBuilding(1, Ease::OutBack);
@@ -147,7 +151,8 @@ Task BaseCampVM::ScaleBuilding(float scale, Ease ease) const {
 Task BaseCampVM::Collapse() {
   FocusCamera();
   _collapseParticle->Play();
-  Tween::ShakePosition(_meshRoot, kCollapseTime, {.strength = 0.5f, .vibrato = 100, .fadeOut = false});
+  Tween::ShakePosition(_meshRoot, kCollapseTime,
+                       {.strength = 0.5f, .vibrato = 100, .fadeOut = false});
   Tween::LocalMoveY(_meshRoot, _collapseHeight, kCollapseTime).SetRelative().SetEase(Ease::InQuad);
   Tween::LocalRotate(_meshRoot, {45, 0, 45}, kCollapseTime).SetRelative().SetEase(Ease::InQuad);
   co_await Delay(kCollapseTime);

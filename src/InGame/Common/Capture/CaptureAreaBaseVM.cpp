@@ -2,8 +2,8 @@
 
 #include "Engine/Effects/ParticleSystem.h"
 #include "Engine/Tween/Tween.h"
-#include "InGame/Common/Capture/CaptureAreaSkinBase.h"
 #include "InGame/Common/Area/StayArea.h"
+#include "InGame/Common/Capture/CaptureAreaSkinBase.h"
 #include "InGame/Tutorial/WayPoint.h"
 
 namespace Ravelin::InGame {
@@ -26,7 +26,8 @@ void CaptureAreaBaseVM::Init(std::shared_ptr<CaptureAreaModel> model) {
 
 void CaptureAreaBaseVM::Bind() {
   _prop->CanCapture().Subscribe(this, [this](bool canCapture) { canCapture ? Show() : Hide(); });
-  _prop->IsCaptured().Subscribe(this, [this](bool isCaptured) { _skin->SetIsCaptured(isCaptured); });
+  _prop->IsCaptured().Subscribe(this,
+                                [this](bool isCaptured) { _skin->SetIsCaptured(isCaptured); });
 }
 
 void CaptureAreaBaseVM::Show() {
@@ -63,13 +64,16 @@ void CaptureAreaVM::SetEvent() {
 void CaptureAreaVM::OnCaptureBegin() {
   _skin->SetIsCaptured(true);
   _prop->SetIsCapturing(true);
-  const auto raise = [this](float share) { _skin->SetProgress(share, /*isEnemyProgressUpdate=*/false); };
+  const auto raise = [this](float share) {
+    _skin->SetProgress(share, /*isEnemyProgressUpdate=*/false);
+  };
   Tween::Value(this, 0.f, 1.f, _captureTime, raise).OnComplete([this] { OnCaptureCompleted(); });
 }
 
 void CaptureAreaButtonVM::SetEvent() {
   _stayArea->OnStayBegin.Subscribe(this, [this] { _prop->SetIsCapturing(true); });
-  _stayArea->StayTimeScale().Subscribe(this, [this](float fill) { _skin->SetProgress(fill, /*isEnemyProgressUpdate=*/false); });
+  _stayArea->StayTimeScale().Subscribe(
+      this, [this](float fill) { _skin->SetProgress(fill, /*isEnemyProgressUpdate=*/false); });
   _stayArea->OnComplete.First().Subscribe(this, [this] {
     _skin->Hide();
     OnCaptureCompleted();

@@ -29,7 +29,8 @@ void FlagPole::SetIsCaptured(bool isCaptured) {
 }
 
 void FlagPole::SetProgress(float progress, bool isEnemyProgressUpdate) {
-  const float eased = isEnemyProgressUpdate ? EasingFunctions::InCubic(progress) : EasingFunctions::OutQuad(progress);
+  const float eased = isEnemyProgressUpdate ? EasingFunctions::InCubic(progress)
+                                            : EasingFunctions::OutQuad(progress);
   const Vec3 position = _flag->LocalPosition();
   _flag->SetLocalPosition({position.x, Lerp(_minFlagHeight, _maxFlagHeight, eased), position.z});
 }

@@ -1,6 +1,5 @@
 #include "InGame/Common/Cinema/CinemaManager.h"
 
-
 namespace Ravelin::InGame {
 
 REGISTER_COMPONENT(CinemaManager);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "InGame/Common/Cinema/CinemaPlayer.h"
 
 namespace Ravelin::InGame {

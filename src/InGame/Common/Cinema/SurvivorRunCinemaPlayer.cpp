@@ -2,8 +2,8 @@
 
 #include "Engine/Camera/VirtualCamera.h"
 #include "Engine/Spline/SplineFollower.h"
-#include "InGame/Common/BaseCamp/BaseCampVM.h"
 #include "InGame/Character/Enemy/EnemyVM.h"
+#include "InGame/Common/BaseCamp/BaseCampVM.h"
 #include "InGame/Common/Gate/FenceGate.h"
 #include "InGame/Common/Road/Road.h"
 

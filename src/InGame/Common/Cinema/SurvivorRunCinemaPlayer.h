@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <vector>
+
 #include "InGame/Common/Cinema/CinemaPlayer.h"
 
 namespace Engine {

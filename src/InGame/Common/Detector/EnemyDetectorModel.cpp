@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <utility>
+
 #include "InGame/Character/Enemy/EnemyVM.h"
 
 namespace Ravelin::InGame {
@@ -14,7 +15,8 @@ using Rank = std::pair<int, float>;
 Rank RankOf(const Attackable& target, const EnemyVM* actor, Vec3 origin) {
   const EnemyStateType state = actor ? actor->GetState() : EnemyStateType::None;
   if (state == EnemyStateType::WalkOnRoad) return {1, -actor->GetRoadPercentage()};
-  return {state == EnemyStateType::Chase ? 0 : 2, SqrLength(target.GetTransform().Position() - origin)};
+  return {state == EnemyStateType::Chase ? 0 : 2,
+          SqrLength(target.GetTransform().Position() - origin)};
 }
 
 }  // namespace
@@ -39,7 +41,9 @@ void EnemyDetectorModel::OnEnter(const Component& collider) {
   _enemies.Add(target);
 }
 
-void EnemyDetectorModel::OnExit(const Component& collider) { Forget(collider.GetComponent<Attackable>()); }
+void EnemyDetectorModel::OnExit(const Component& collider) {
+  Forget(collider.GetComponent<Attackable>());
+}
 
 void EnemyDetectorModel::Forget(Ref<Attackable> target) {
   const auto data = std::ranges::find(_detectionDatas, target, &DetectionData::Enemy);

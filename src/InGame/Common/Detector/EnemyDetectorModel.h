@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "InGame/Common/Attackable.h"
 #include "Shared/MVVM/Model.h"
 

@@ -25,9 +25,14 @@ void EnemyDetectorVM::Bind() {
 }
 
 void EnemyDetectorVM::StartDetecting() {
-  OnTriggerEnter(GetObject()).Subscribe(_detecting, [this](const auto& other) { _prop->OnEnter(*other); });
-  OnTriggerExit(GetObject()).Subscribe(_detecting, [this](const auto& other) { _prop->OnExit(*other); });
-  Every(Phase::FrameStreams, _detecting, [this] { _prop->UpdateBestEnemy(GetTransform().Position()); });
+  OnTriggerEnter(GetObject()).Subscribe(_detecting, [this](const auto& other) {
+    _prop->OnEnter(*other);
+  });
+  OnTriggerExit(GetObject()).Subscribe(_detecting, [this](const auto& other) {
+    _prop->OnExit(*other);
+  });
+  Every(Phase::FrameStreams, _detecting,
+        [this] { _prop->UpdateBestEnemy(GetTransform().Position()); });
 }
 
 void EnemyDetectorVM::OnDestroy() {

@@ -10,7 +10,8 @@ namespace Ravelin::InGame {
 REGISTER_COMPONENT(EnemyLocator);
 
 void EnemyLocator::Init(std::shared_ptr<EnemyLocatorModel> model) {
-  if (const auto manager = LocatorManager::Instance()) _locator = manager->CreateLocator(LocatorType::Enemy);
+  if (const auto manager = LocatorManager::Instance())
+    _locator = manager->CreateLocator(LocatorType::Enemy);
   VM::Init(std::move(model));
 }
 
@@ -24,7 +25,8 @@ void EnemyLocator::Bind() {
 
 void EnemyLocator::SetEvent() {
   Timer::Every(this, _bestEnemyUpdateInterval, [this] { _prop->UpdateMostCloseEnemy(); });
-  Bus::Receive<OnEnemySpawnMessage>().Subscribe(this, [this](const auto& message) { _prop->AddEnemy(message.Enemy); });
+  Bus::Receive<OnEnemySpawnMessage>().Subscribe(
+      this, [this](const auto& message) { _prop->AddEnemy(message.Enemy); });
 }
 
 }  // namespace Ravelin::InGame

@@ -10,7 +10,9 @@ class Locator;
 /// Keeps a pointer at the screen's edge on the most threatening enemy.
 class EnemyLocator final : public VM<EnemyLocatorModel> {
  public:
-  void Describe(Fields& fields) override { fields("_bestEnemyUpdateInterval", _bestEnemyUpdateInterval); }
+  void Describe(Fields& fields) override {
+    fields("_bestEnemyUpdateInterval", _bestEnemyUpdateInterval);
+  }
   void Init(std::shared_ptr<EnemyLocatorModel> model) override;
 
  private:

@@ -1,8 +1,8 @@
 #include "InGame/Common/Detector/EnemyLocatorModel.h"
 
 #include "Engine/Render/Camera.h"
-#include "InGame/Common/BaseCamp/BaseCampVM.h"
 #include "InGame/Character/Enemy/EnemyVM.h"
+#include "InGame/Common/BaseCamp/BaseCampVM.h"
 
 namespace Ravelin::InGame {
 
@@ -33,7 +33,8 @@ void EnemyLocatorModel::UpdateMostCloseEnemy() {
   std::erase_if(_enemies, std::logical_not());
   if (_enemies.empty()) return _mostCloseEnemy.Set(nullptr);
   if (_findMethod == EnemyLocatorFindMethod::None) return;
-  _mostCloseEnemy.Set(*std::ranges::min_element(_enemies, {}, [this](const auto& enemy) { return ScoreOf(*enemy); }));
+  _mostCloseEnemy.Set(*std::ranges::min_element(
+      _enemies, {}, [this](const auto& enemy) { return ScoreOf(*enemy); }));
 }
 
 float EnemyLocatorModel::ScoreOf(const EnemyVM& enemy) const {
@@ -41,7 +42,8 @@ float EnemyLocatorModel::ScoreOf(const EnemyVM& enemy) const {
   if (_findMethod == EnemyLocatorFindMethod::CloseToCamera) {
     return _cameraTransform ? Distance(position, _cameraTransform->Position()) : 0;
   }
-  if (_findMethod == EnemyLocatorFindMethod::CloseToBaseCamp && enemy.GetState() == EnemyStateType::WalkOnRoad) {
+  if (_findMethod == EnemyLocatorFindMethod::CloseToBaseCamp &&
+      enemy.GetState() == EnemyStateType::WalkOnRoad) {
     return 1 - enemy.GetRoadPercentage();
   }
   return _baseCamp ? Distance(position, _baseCamp->GetTransform().Position()) : 0;

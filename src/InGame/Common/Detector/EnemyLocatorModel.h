@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "Shared/MVVM/Model.h"
 #include "Shared/Prelude.h"
 

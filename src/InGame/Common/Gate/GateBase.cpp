@@ -1,6 +1,5 @@
 #include "InGame/Common/Gate/GateBase.h"
 
-
 namespace Ravelin::InGame {
 
 void GateBase::SetEvent() {

@@ -41,7 +41,8 @@ Task GateGroup::Swing(bool isInstant) const {
 }
 
 Task GateGroup::Animate(float height) {
-  if (const auto audio = QMAudioManager::Instance(); audio && !_sound.empty()) audio->PlaySE(_sound);
+  if (const auto audio = QMAudioManager::Instance(); audio && !_sound.empty())
+    audio->PlaySE(_sound);
   co_await Swing(/*isInstant=*/false);
   co_await Tween::LocalMoveY(_gateGroupRoot, height, _closeDuration);
 }

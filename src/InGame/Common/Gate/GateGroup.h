@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "Shared/Prelude.h"
 
 namespace Ravelin::InGame {

@@ -37,7 +37,8 @@ void ShelterGroup::Hide(bool isInstant) {
 Task ShelterGroup::Rise() {
   PlayBuildParticle();
   co_await Delay(_showDelay);
-  Tween::ShakePosition(GetTransform(), _showDuration, {.strength = _shakeStrength, .vibrato = _shakeVibrato});
+  Tween::ShakePosition(GetTransform(), _showDuration,
+                       {.strength = _shakeStrength, .vibrato = _shakeVibrato});
   co_await Tween::LocalMoveY(GetTransform(), 0, _showDuration);
   StopBuildParticle();
 }

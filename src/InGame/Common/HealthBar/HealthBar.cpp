@@ -1,9 +1,9 @@
 #include "InGame/Common/HealthBar/HealthBar.h"
 
 #include "Engine/Ui/Ui.h"
-#include "Shared/Utility/Extention/ColorExtensions.h"
-#include "Shared/Utility/EasingFunctions.h"
 #include "InGame/Common/HealthBar/HealthBarPiece.h"
+#include "Shared/Utility/EasingFunctions.h"
+#include "Shared/Utility/Extention/ColorExtensions.h"
 
 namespace Ravelin::InGame {
 
@@ -66,7 +66,9 @@ void HealthBar::Hide(bool doFade) {
   Tween::Kill(_canvasGroup);
   _isFadingOut = doFade;
   if (!doFade) return GetObject().SetActive(false);
-  UiTween::Fade(_canvasGroup, 0, kFadeTime).From(1).BindTo(this).OnComplete([this] { Hide(false); });
+  UiTween::Fade(_canvasGroup, 0, kFadeTime).From(1).BindTo(this).OnComplete([this] {
+    Hide(false);
+  });
 }
 
 void HealthBar::SetShouldDisableOnMaxHealth(bool shouldDisable) {

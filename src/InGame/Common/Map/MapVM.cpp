@@ -6,7 +6,8 @@
 
 namespace Ravelin::InGame {
 
-MapModel::MapModel() : ChangeGroundColorAnimationTime(ParameterService::I().GetParam("change_ground_color_time")) {}
+MapModel::MapModel()
+    : ChangeGroundColorAnimationTime(ParameterService::I().GetParam("change_ground_color_time")) {}
 
 REGISTER_COMPONENT(MapVM);
 

@@ -18,7 +18,8 @@ void Road::ConnectTo(const Road& toRoad) const {
   SplinePoint start = next.Point(0);
   const Vec3 middle = (end.position + start.position) / 2.f;
   end = {middle, middle + Normalized(end.position - middle) * kHandleLength, middle, end.width};
-  start = {middle, middle, middle + Normalized(start.position - middle) * kHandleLength, start.width};
+  start = {middle, middle, middle + Normalized(start.position - middle) * kHandleLength,
+           start.width};
   _splineComputer->SetPoint(lastIndex, end);
   next.SetPoint(0, start);
 }

@@ -23,7 +23,8 @@ Mesh BuildBand(Spline& spline, const RoadSurface::Band& band, float height, Rand
     const float wander = i == 0 || i == stretches ? 0 : band.ragged;
     for (const float lane : {band.lanes.x, band.lanes.y}) {
       const Vec3 point = sample.InLane(lane + chance.Range(-wander, wander)) + kUp * height;
-      vertices.push_back({.position = spline.GetTransform().InverseTransformPoint(point), .color = band.color});
+      vertices.push_back({.position = spline.GetTransform().InverseTransformPoint(point),
+                          .color = Color32::From(band.color)});
     }
     if (i == 0 || (band.isDashed && i % 2 == 0)) continue;
     const auto left = static_cast<std::uint32_t>(2 * i);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "Shared/Prelude.h"
 
 namespace Ravelin::InGame {

@@ -1,6 +1,5 @@
 #include "InGame/Common/Road/WarpPoint.h"
 
-
 namespace Ravelin::InGame {
 
 REGISTER_COMPONENT(WarpPoint);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "InGame/Character/Enemy/State/BaseEnemyState.h"
 #include "Shared/MVVM/Model.h"
 

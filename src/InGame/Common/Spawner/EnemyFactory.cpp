@@ -7,7 +7,8 @@ namespace Ravelin::InGame {
 
 REGISTER_COMPONENT(EnemyFactory);
 
-Ref<EnemyVM> EnemyFactory::CreateEnemy(const Template& prefab, Vec3 position, Quat rotation, EnemyStateType state, Ref<Road> road) {
+Ref<EnemyVM> EnemyFactory::CreateEnemy(const Template& prefab, Vec3 position, Quat rotation,
+                                       EnemyStateType state, Ref<Road> road) {
   if (!prefab.GetComponent<EnemyVM>()) return nullptr;
   const auto enemy = Instantiate<EnemyVM>(prefab, position, rotation);
   const auto model = std::make_shared<EnemyModel>();

@@ -10,7 +10,8 @@ class Road;
 class EnemyFactory final : public Component {
  public:
   /// Announces the new enemy on the bus. None when the template is no enemy's.
-  static Ref<EnemyVM> CreateEnemy(const Template& prefab, Vec3 position, Quat rotation, EnemyStateType state, Ref<Road> road);
+  static Ref<EnemyVM> CreateEnemy(const Template& prefab, Vec3 position, Quat rotation,
+                                  EnemyStateType state, Ref<Road> road);
 
   void Init() { SetEvent(); }
   void SetEvent();

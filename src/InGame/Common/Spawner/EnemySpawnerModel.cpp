@@ -1,7 +1,7 @@
 #include "InGame/Common/Spawner/EnemySpawnerModel.h"
 
-#include "Shared/Service/EnemyService.h"
 #include "InGame/Character/Enemy/EnemyVM.h"
+#include "Shared/Service/EnemyService.h"
 #include "Shared/Service/ParameterService.h"
 #include "Shared/Service/SpawnerService.h"
 #include "Shared/Service/StageProgressService.h"
@@ -24,11 +24,13 @@ void EnemySpawnerModel::LoadMasterData(int spawnerId) {
   _waveDatas.clear();
   if (spawnerId >= 0) _spawnerId = spawnerId + kIdsPerLoop * StageProgressService::I().LoopCount();
   for (const SpawnerDTO* row : SpawnerService::I().GetSpawnerData(_spawnerId)) {
-    SpawnWaveData& wave = GetSpawnDatasAtWave(row->Wave) ? _waveDatas[row->Wave] : _waveDatas.emplace_back();
+    SpawnWaveData& wave =
+        GetSpawnDatasAtWave(row->Wave) ? _waveDatas[row->Wave] : _waveDatas.emplace_back();
     // A burst that could not spawn must not be planned, or its wave would never end.
     const Template prefab = EnemyService::I().GetEnemyPrefab(row->EnemyId);
     if (!prefab.GetComponent<EnemyVM>()) continue;
-    wave.SpawnDatas.push_back({prefab, std::max(row->Count, 0), row->BeginTime, row->Duration, row->EnemyId});
+    wave.SpawnDatas.push_back(
+        {prefab, std::max(row->Count, 0), row->BeginTime, row->Duration, row->EnemyId});
   }
 }
 

@@ -56,7 +56,8 @@ void EnemySpawnerVM::Bind() {
 }
 
 void EnemySpawnerVM::SetEvent() {
-  _attackable->Health().Subscribe(this, [this] { _healthBar->SetProgress(_attackable->HealthRate()); });
+  _attackable->Health().Subscribe(this,
+                                  [this] { _healthBar->SetProgress(_attackable->HealthRate()); });
   _attackable->IsDied().Subscribe(this, [this](bool isDied) { _prop->SetIsDestroyed(isDied); });
   _attackable->OnDamageTaken.Subscribe(_skin, [skin = _skin] { skin->PlayDamageAnimation(); });
 }
@@ -100,7 +101,8 @@ void EnemySpawnerVM::Spawn(const EnemySpawnData& burst) {
 
 void EnemySpawnerVM::ShieldUntilClear(EnemyVM& enemy) {
   enemy.GetAttackable()->SetHasForceField(true);
-  const auto isClear = [&enemy, nest = GetTransform().Position(), reach = _prop->ForceFieldDistance] {
+  const auto isClear = [&enemy, nest = GetTransform().Position(),
+                        reach = _prop->ForceFieldDistance] {
     return Distance(nest, enemy.GetTransform().Position()) > reach;
   };
   Timer::When(enemy, isClear, [&enemy] { enemy.GetAttackable()->SetHasForceField(false); });

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <vector>
+
 #include "Shared/MVVM/Model.h"
 #include "Shared/Prelude.h"
 

@@ -84,7 +84,8 @@ void FieldEnemySpawnerVM::Gather(const std::vector<Member>& members) {
       // Only now, as that state's entry chooses a target of its own.
       model->SetTargetWalkPosition(point.InLane(model->WalkOffset()));
     };
-    Timer::After(this, share * _prop->MaxReleaseDelay() + _prop->MinReleaseDelay(), setOut, Clock::Real);
+    Timer::After(this, share * _prop->MaxReleaseDelay() + _prop->MinReleaseDelay(), setOut,
+                 Clock::Real);
   }
 }
 

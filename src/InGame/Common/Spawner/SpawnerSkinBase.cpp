@@ -2,8 +2,8 @@
 
 #include "Engine/Effects/ParticleSystem.h"
 #include "Engine/Tween/Sequence.h"
-#include "Shared/Utility/QMAudioManager.h"
 #include "InGame/Character/Skin/Component/SkinEffect.h"
+#include "Shared/Utility/QMAudioManager.h"
 
 namespace Ravelin::InGame {
 
@@ -37,7 +37,8 @@ void SpawnerSkinBase::PlaySpawnAnimation() {
 }
 
 void SpawnerSkinBase::Shake(float duration) const {
-  Tween::ShakePosition(GetTransform(), duration, {.strength = _shakeStrength, .vibrato = _shakeVibrato});
+  Tween::ShakePosition(GetTransform(), duration,
+                       {.strength = _shakeStrength, .vibrato = _shakeVibrato});
 }
 
 void AlienEggSkin::Describe(Fields& fields) {
@@ -54,10 +55,13 @@ void AlienEggSkin::Init() {
 void AlienEggSkin::PlayDestroyAnimation() {
   _skinEffect->PlayDeathEffect();
   if (const auto audio = QMAudioManager::Instance()) audio->PlaySE("egg_explosion");
-  Tween::Scale(_meshRoot, _originalScale * 1.5f, kPulseTime).SetEase(Ease::OutElastic).BindTo(this).OnComplete([this] {
-    _explosionParticle->Play();
-    PlayInstantDestroyAnimation();
-  });
+  Tween::Scale(_meshRoot, _originalScale * 1.5f, kPulseTime)
+      .SetEase(Ease::OutElastic)
+      .BindTo(this)
+      .OnComplete([this] {
+        _explosionParticle->Play();
+        PlayInstantDestroyAnimation();
+      });
 }
 
 void AlienEggSkin::PlayDamageAnimation() {

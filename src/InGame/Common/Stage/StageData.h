@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <vector>
+
 #include "InGame/Common/Stage/StageModel.h"
 
 namespace Ravelin::InGame {

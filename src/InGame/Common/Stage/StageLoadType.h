@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Ravelin::InGame {
 
 /// When the stages' scene objects exist.

@@ -1,8 +1,8 @@
 #include "InGame/Common/Stage/StageManagerModel.h"
 
+#include "InGame/Common/Stage/StageVM.h"
 #include "Shared/Service/MapService.h"
 #include "Shared/Service/StageProgressService.h"
-#include "InGame/Common/Stage/StageVM.h"
 
 namespace Ravelin::InGame {
 
@@ -15,7 +15,8 @@ StageManagerModel::StageManagerModel() {
 }
 
 void StageManagerModel::AddStage(const MapLayoutDTO& layout, Ref<StageVM> stage) {
-  _stages.push_back(std::make_shared<StageData>(stage, std::make_shared<StageModel>(layout.StageId), layout));
+  _stages.push_back(
+      std::make_shared<StageData>(stage, std::make_shared<StageModel>(layout.StageId), layout));
 }
 
 void StageManagerModel::InitStageDataByStageList(const std::vector<Ref<StageVM>>& stages) {
@@ -29,7 +30,8 @@ void StageManagerModel::InitStageDataByStageList(const std::vector<Ref<StageVM>>
 }
 
 void StageManagerModel::SetCurrentStageIndex(int index) {
-  if (_stages.empty()) throw ContentError("content/Master/map_layout.csv: the first field has no stages");
+  if (_stages.empty())
+    throw ContentError("content/Master/map_layout.csv: the first field has no stages");
   const int former = _currentStageIndex.Value();
   index = std::clamp(index, 0, static_cast<int>(_stages.size()) - 1);
   _currentStageIndex.Set(index);

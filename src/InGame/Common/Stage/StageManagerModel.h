@@ -20,7 +20,9 @@ class StageManagerModel : public Model {
   void SetCurrentStageIndex(int index);
   void UnlockNextStage() { SetCurrentStageIndex(_currentStageIndex.Value() + 1); }
   bool IsLastStage() const { return _currentStageIndex.Value() + 1 >= std::ssize(_stages); }
-  bool IsBossStage() const { return _currentStage.Value() && _currentStage.Value()->Model->IsBossStage(); }
+  bool IsBossStage() const {
+    return _currentStage.Value() && _currentStage.Value()->Model->IsBossStage();
+  }
 
  private:
   void AddStage(const MapLayoutDTO& layout, Ref<StageVM> stage);

@@ -1,13 +1,13 @@
 #include "InGame/Common/Stage/StageManagerVM.h"
 
 #include "Engine/Spline/Spline.h"
-#include "InGame/Creative/InGameSettingsManager.h"
-#include "Shared/Utility/ResourceUtility.h"
 #include "InGame/Common/Road/Road.h"
+#include "InGame/Common/Stage/StageVM.h"
+#include "InGame/Creative/InGameSettingsManager.h"
+#include "InGame/Tutorial/WayPointManager.h"
 #include "Shared/Service/StageProgressService.h"
 #include "Shared/Service/StageService.h"
-#include "InGame/Common/Stage/StageVM.h"
-#include "InGame/Tutorial/WayPointManager.h"
+#include "Shared/Utility/ResourceUtility.h"
 
 namespace Ravelin::InGame {
 
@@ -39,7 +39,8 @@ void StageManagerVM::Bind() {
 void StageManagerVM::LoadStages(int index, StageLoadType loadType) const {
   for (const auto& data : _prop->Stages()) {
     const MapLayoutDTO& layout = data->MapLayOut;
-    const bool isWanted = loadType == StageLoadType::LoadAtOnce || (layout.ShowStageId <= index && index < layout.HideStageId);
+    const bool isWanted = loadType == StageLoadType::LoadAtOnce ||
+                          (layout.ShowStageId <= index && index < layout.HideStageId);
     if (data->Stage && !isWanted) Destroy(std::exchange(data->Stage, nullptr)->GetObject());
     if (data->Stage || !isWanted) continue;
 
@@ -74,7 +75,9 @@ void StageManagerVM::ConnectRoads() const {
 void StageManagerVM::BuildGlobalRoad() const {
   std::vector<SplinePoint> points;
   for (const auto& data : _prop->Stages()) {
-    if (data->Stage) std::ranges::copy(data->Stage->LocalRoad()->SplineComputer()->Points(), std::back_inserter(points));
+    if (data->Stage)
+      std::ranges::copy(data->Stage->LocalRoad()->SplineComputer()->Points(),
+                        std::back_inserter(points));
   }
   Spline& road = *_globalRoad->SplineComputer();
   road.SetPoints(points);

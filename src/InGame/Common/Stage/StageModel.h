@@ -2,10 +2,11 @@
 
 #include <memory>
 #include <vector>
+
 #include "InGame/Common/Capture/CaptureAreaModel.h"
+#include "InGame/Common/Map/MapVM.h"
 #include "InGame/Common/Spawner/EnemySpawnerModel.h"
 #include "InGame/Common/Spawner/FieldEnemySpawnerModel.h"
-#include "InGame/Common/Map/MapVM.h"
 #include "Shared/Database/Game/FieldRows.h"
 
 namespace Ravelin::InGame {
@@ -22,7 +23,9 @@ class StageModel : public Model {
   void SetStageId(int id) { _stageId = id; }
 
   std::shared_ptr<EnemySpawnerModel> AddEnemySpawner();
-  const std::vector<std::shared_ptr<EnemySpawnerModel>>& EnemySpawners() const { return _enemySpawners; }
+  const std::vector<std::shared_ptr<EnemySpawnerModel>>& EnemySpawners() const {
+    return _enemySpawners;
+  }
   /// Removes the nests without their animation.
   void InstantCapture() const;
   const ReadOnlyProperty<Ref<Road>>& GetRoad() const { return _road; }
@@ -44,7 +47,9 @@ class StageModel : public Model {
   bool ShouldSpawnBoss() const { return _shouldSpawnBoss; }
   void SetShouldSpawnBoss(bool shouldSpawn) { _shouldSpawnBoss = shouldSpawn; }
   bool ShouldPlayBossIntroUponClear() const { return _shouldPlayBossIntroUponClear; }
-  void SetShouldPlayBossIntroUponClear(bool shouldPlay) { _shouldPlayBossIntroUponClear = shouldPlay; }
+  void SetShouldPlayBossIntroUponClear(bool shouldPlay) {
+    _shouldPlayBossIntroUponClear = shouldPlay;
+  }
   bool HasBaseCampSpot() const { return _hasBaseCampSpot; }
   void SetHasBaseCampSpot(bool hasSpot) { _hasBaseCampSpot = hasSpot; }
   int ClearCoins() const { return _clearCoins; }
@@ -58,9 +63,12 @@ class StageModel : public Model {
   float MaxReleaseDelay() const { return _maxReleaseDelay; }
 
   const std::shared_ptr<CaptureAreaModel> CaptureArea = std::make_shared<CaptureAreaModel>();
-  const std::shared_ptr<FieldEnemySpawnerModel> FirstFieldEnemySpawner = std::make_shared<FieldEnemySpawnerModel>();
-  const std::shared_ptr<FieldEnemySpawnerModel> LastFieldEnemySpawner = std::make_shared<FieldEnemySpawnerModel>();
-  const std::shared_ptr<FieldEnemySpawnerModel> FieldBossEnemySpawner = std::make_shared<FieldEnemySpawnerModel>();
+  const std::shared_ptr<FieldEnemySpawnerModel> FirstFieldEnemySpawner =
+      std::make_shared<FieldEnemySpawnerModel>();
+  const std::shared_ptr<FieldEnemySpawnerModel> LastFieldEnemySpawner =
+      std::make_shared<FieldEnemySpawnerModel>();
+  const std::shared_ptr<FieldEnemySpawnerModel> FieldBossEnemySpawner =
+      std::make_shared<FieldEnemySpawnerModel>();
   const std::shared_ptr<MapModel> Map = std::make_shared<MapModel>();
 
  private:

@@ -2,18 +2,18 @@
 
 #include "Engine/Spline/Spline.h"
 #include "Engine/Spline/SplineProjector.h"
-#include "InGame/Common/BaseCamp/BaseCampStopPoint.h"
+#include "InGame/Camera/DynamicCulling.h"
 #include "InGame/Common/Area/BeginFightArea.h"
+#include "InGame/Common/BaseCamp/BaseCampStopPoint.h"
+#include "InGame/Common/Capture/CaptureAreaBaseVM.h"
 #include "InGame/Common/Cinema/BossAppearCinemaPlayerBase.h"
 #include "InGame/Common/Cinema/BossReleasingCinemaPlayer.h"
-#include "InGame/Common/Capture/CaptureAreaBaseVM.h"
 #include "InGame/Common/Cinema/CinemaManager.h"
-#include "InGame/Camera/DynamicCulling.h"
+#include "InGame/Common/Gate/GateGroup.h"
+#include "InGame/Common/Gate/ShelterGroup.h"
+#include "InGame/Common/Road/Road.h"
 #include "InGame/Common/Spawner/EnemySpawnerVM.h"
 #include "InGame/Common/Spawner/FieldEnemySpawnerVM.h"
-#include "InGame/Common/Gate/GateGroup.h"
-#include "InGame/Common/Road/Road.h"
-#include "InGame/Common/Gate/ShelterGroup.h"
 
 namespace Ravelin::InGame {
 
@@ -94,11 +94,13 @@ void StageVM::InitNests() const {
 }
 
 void StageVM::Bind() {
-  _prop->IsCaptured().Subscribe(this, [this](bool isCaptured) { isCaptured ? OnCaptured() : OnHeldByEnemy(); });
+  _prop->IsCaptured().Subscribe(
+      this, [this](bool isCaptured) { isCaptured ? OnCaptured() : OnHeldByEnemy(); });
   _prop->IsSheltered().Subscribe(this, [this](bool isSheltered) {
     isSheltered ? PlayShelterAnimation() : _npcShelterGroup->Hide(/*isInstant=*/true);
   });
-  _prop->IsCurrentStage().Subscribe(this, [this](bool isCurrent) { _dynamicCulling->SetCullingForceVisibility(isCurrent); });
+  _prop->IsCurrentStage().Subscribe(
+      this, [this](bool isCurrent) { _dynamicCulling->SetCullingForceVisibility(isCurrent); });
 }
 
 void StageVM::OnCaptured() const {

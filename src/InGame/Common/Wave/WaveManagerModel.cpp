@@ -129,7 +129,8 @@ void WaveManagerModel::AddEnemySpawnCount(int wave, int count) {
   WaveData* row = FindWave(wave);
   if (!row) return;
   row->AddEnemySpawnCount(count);
-  if (wave == _currentWave.Value()) SetSpawnProgress(Ratio(row->EnemySpawnCount, row->MaxEnemyCount));
+  if (wave == _currentWave.Value())
+    SetSpawnProgress(Ratio(row->EnemySpawnCount, row->MaxEnemyCount));
   CheckProgressForBossRelease();
 }
 

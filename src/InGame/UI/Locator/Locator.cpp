@@ -41,16 +41,19 @@ void Locator::SetTarget(Ref<Transform> target, Ref<Attackable> attackable) {
 void Locator::OnTargetUpdate(const Ref<Transform>& target) {
   _targetUpdater.Dispose();
   if (!target || !_camera) return FadeTo(0, 0);
-  _targetUpdater = Every(Phase::FrameStreams, target, [this, target] { UpdateTargetPosition(target->Position()); });
+  _targetUpdater = Every(Phase::FrameStreams, target,
+                         [this, target] { UpdateTargetPosition(target->Position()); });
 }
 
 void Locator::OnAttackableUpdate(const Ref<Attackable>& attackable) {
   _healthUpdater.Dispose();
   if (!attackable) return;
-  _healthUpdater = CombineLatest(attackable->Health(), attackable->MaxHealth(), &Ratio).Subscribe(this, [this](float share) {
-    _healthIndicator->SetFillAmount(share);
-    _healthIndicator->SetColor(HealthColor(_zeroHealthColor, _maxHealthColor, share));
-  });
+  _healthUpdater =
+      CombineLatest(attackable->Health(), attackable->MaxHealth(), &Ratio)
+          .Subscribe(this, [this](float share) {
+            _healthIndicator->SetFillAmount(share);
+            _healthIndicator->SetColor(HealthColor(_zeroHealthColor, _maxHealthColor, share));
+          });
 }
 
 void Locator::UpdateTargetPosition(Vec3 position) {
@@ -61,11 +64,13 @@ void Locator::UpdateTargetPosition(Vec3 position) {
     point = kMiddle + Normalized(Vec2(_camera->GetTransform().InverseTransformPoint(position)));
   }
 
-  const bool isOnScreen = projected.z > 0 && point.x > 0 && point.x < 1 && point.y > 0 && point.y < 1;
+  const bool isOnScreen =
+      projected.z > 0 && point.x > 0 && point.x < 1 && point.y > 0 && point.y < 1;
   isOnScreen ? FadeTo(0, kHideTime) : FadeTo(1, kShowTime);
   _rectTransform->SetAnchor(Anchor::At(glm::clamp(point, kMargin, 1 - kMargin)));
   const Vec2 direction = point - kMiddle;
-  _arrow->GetTransform().SetLocalEulerAngles({0, 0, Degrees(std::atan2(direction.y, direction.x)) + 90});
+  _arrow->GetTransform().SetLocalEulerAngles(
+      {0, 0, Degrees(std::atan2(direction.y, direction.x)) + 90});
 }
 
 void Locator::FadeTo(float alpha, float duration) {

@@ -13,7 +13,8 @@ void LocatorManager::Describe(Fields& fields) {
 }
 
 Ref<Locator> LocatorManager::CreateLocator(LocatorType type) const {
-  const Template prefab = QMResource::LoadPrefab(fmt::format("Prefabs/UI/Locator/{}", EnumName(type)));
+  const Template prefab =
+      QMResource::LoadPrefab(fmt::format("Prefabs/UI/Locator/{}", EnumName(type)));
   const auto locator = Instantiate<Locator>(prefab, _locatorRoot);
   if (locator) locator->Init();
   return locator;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "InGame/Common/StateMachine.h"
 
 namespace Ravelin::InGame {

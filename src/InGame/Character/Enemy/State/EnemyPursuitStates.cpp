@@ -23,7 +23,8 @@ std::optional<float> EnemyPursuitState::DistanceToTarget() const {
 void EnemyPursuitState::OnUpdate() {
   if (DistanceToTarget().value_or(0) <= _chaseDistThreshold) return;
   Transform& body = _enemy->GetTransform();
-  const Quat wanted = LookRotation(Flat(_prop->ChaseTarget().Value()->Position() - body.Position()));
+  const Quat wanted =
+      LookRotation(Flat(_prop->ChaseTarget().Value()->Position() - body.Position()));
   body.SetRotation(RotateTowards(body.Rotation(), wanted, _turnSpeedRate * Time::Delta()));
   _enemy->GetCharacterController()->SimpleMove(body.Forward() * _prop->WalkSpeed().Value());
 }
@@ -57,7 +58,8 @@ void EnemyStateAttackGate::OnExit() {
 
 void EnemyStateAttackGate::Attack() const {
   const std::optional<float> distance = DistanceToTarget();
-  if (distance && *distance <= 2 * _attackDistThreshold) _enemy->Attack(*distance <= _attackDistThreshold);
+  if (distance && *distance <= 2 * _attackDistThreshold)
+    _enemy->Attack(*distance <= _attackDistThreshold);
 }
 
 }  // namespace Ravelin::InGame

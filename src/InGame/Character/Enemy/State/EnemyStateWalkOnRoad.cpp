@@ -3,10 +3,10 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/TriggerEvents.h"
 #include "Engine/Spline/SplineFollower.h"
-#include "InGame/Common/BaseCamp/BaseCampVM.h"
-#include "InGame/Character/Skin/EnemySkinView.h"
-#include "InGame/Character/Enemy/State/EnemyStateWarp.h"
 #include "InGame/Character/Enemy/EnemyVM.h"
+#include "InGame/Character/Enemy/State/EnemyStateWarp.h"
+#include "InGame/Character/Skin/EnemySkinView.h"
+#include "InGame/Common/BaseCamp/BaseCampVM.h"
 #include "InGame/Common/Road/WarpPoint.h"
 #include "InGame/Weapon/WeaponVM.h"
 
@@ -22,7 +22,8 @@ void EnemyStateWalkOnRoad::OnEnter() {
     _enemy->SetState(EnemyStateType::Idle);
     _enemy->Remove();
   });
-  _prop->CanMove().Subscribe(_whileWalking, [follower](bool canMove) { follower->SetFollowing(canMove); });
+  _prop->CanMove().Subscribe(_whileWalking,
+                             [follower](bool canMove) { follower->SetFollowing(canMove); });
 }
 
 void EnemyStateWalkOnRoad::OnExit() {
@@ -54,7 +55,9 @@ void EnemyStateWalkOnRoadAndAttack::TurnForEachShot() {
     SetLookAtTarget(true);
     if (_enemy->Skin()) _enemy->Skin()->PlayFireAnimation();
   });
-  weapon.OnFire.Delay(_fireAnimationDuration).Subscribe(_whileWalking, [this] { SetLookAtTarget(false); });
+  weapon.OnFire.Delay(_fireAnimationDuration).Subscribe(_whileWalking, [this] {
+    SetLookAtTarget(false);
+  });
 }
 
 void EnemyStateWalkOnRoadAndAttack::SetLookAtTarget(bool isLooking) {

@@ -2,8 +2,8 @@
 
 #include "Engine/Spline/SplineFollower.h"
 #include "Engine/Tween/Tween.h"
-#include "InGame/Character/Skin/EnemySkinView.h"
 #include "InGame/Character/Enemy/EnemyVM.h"
+#include "InGame/Character/Skin/EnemySkinView.h"
 
 namespace Ravelin::InGame {
 
@@ -28,7 +28,9 @@ void EnemyStateWarp::OnExit() {
 Task EnemyStateWarp::Warp() {
   SetWarping(true);
   co_await Delay(_warpInDuration);
-  co_await Tween::Move(_enemy->GetTransform(), _warpPoint, _warpSpeed).SetSpeedBased().SetEase(Ease::Linear);
+  co_await Tween::Move(_enemy->GetTransform(), _warpPoint, _warpSpeed)
+      .SetSpeedBased()
+      .SetEase(Ease::Linear);
   SetWarping(false);
   co_await Delay(_warpOutDuration);
   _enemy->SetState(EnemyStateType::GoToRoad);
