@@ -170,6 +170,7 @@ void RectTransform::AnnounceResize() {
     element->OnResized();
   }
   if (_placedIn) _placedIn->OnChildrenChanged();
+  _onResized.Emit();
 }
 
 }  // namespace Engine

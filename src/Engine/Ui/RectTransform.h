@@ -48,6 +48,9 @@ class RectTransform : public Component, public Animatable {
   /// Takes the size of its content along the chosen axes.
   void FitTo(Fit fit, Vec2 content);
 
+  /// Its size or its pivot changed.
+  const Subject<>& OnResized() const { return _onResized; }
+
   /// Relative to the pivot.
   const Rect& LocalRect();
   /// The upright rectangle round `other`, in the space of this one.
@@ -85,6 +88,7 @@ class RectTransform : public Component, public Animatable {
   Edges _margin;
 
   Rect _localRect;
+  Subject<> _onResized;
   /// The local position last given to the transform.
   std::optional<Vec2> _placedAt;
   Ref<RectTransform> _placedIn;

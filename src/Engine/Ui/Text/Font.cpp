@@ -18,6 +18,8 @@ namespace fs = std::filesystem;
 constexpr int kMeasuringSize = 1000;
 /// Characters from here on are set without kerning.
 constexpr char32_t kEndOfLatin = 0x250;
+/// The fallback comes in one light weight, which would look frail beside the main face.
+constexpr float kFallbackBoldening = 0.02f;
 
 using FontHandle = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 using SurfaceHandle = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -147,7 +149,10 @@ float Font::Kerning(char32_t left, char32_t right) {
 }
 
 GlyphImage Font::Rasterize(char32_t character, int pixelSize) {
-  return FaceFor(character).Rasterize(character, pixelSize);
+  Face& face = FaceFor(character);
+  GlyphImage image = face.Rasterize(character, pixelSize);
+  if (&face == _main.get() || image.coverage.empty()) return image;
+  return image.Grown(kFallbackBoldening * static_cast<float>(pixelSize));
 }
 
 Font::Face& Font::FaceFor(char32_t character) {

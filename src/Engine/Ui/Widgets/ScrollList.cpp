@@ -39,8 +39,8 @@ void ScrollList::ScrollToStart() {
 
 void ScrollList::Reveal(RectTransform& item) {
   LayoutQueue::I().Flush();
-  const Rect& window = GetRect().LocalRect();
-  const Rect bounds = GetRect().BoundsOf(item);
+  const Rect& window = Window().LocalRect();
+  const Rect bounds = Window().BoundsOf(item);
   Jump(glm::max(window.min - bounds.min, 0.f) + glm::min(window.max - bounds.max, 0.f));
 }
 
@@ -72,6 +72,10 @@ bool ScrollList::OnWheel(Vec2 notches) {
   return true;
 }
 
+void ScrollList::OnWake() {
+  _content->OnResized().Subscribe(this, [this] { StartMoving(); });
+}
+
 void ScrollList::OnEnable() {
   PointerHandler::OnEnable();
   StartMoving();
@@ -85,9 +89,13 @@ void ScrollList::OnDisable() {
 
 void ScrollList::Affect(UiState& state) const { state.ClipTo(GetRect().LocalRect()); }
 
+RectTransform& ScrollList::Window() const {
+  return *RectTransform::Of(*_content->GetObject().Parent());
+}
+
 Rect ScrollList::AllowedMoves() const {
   // In local space, which stays sound while a popup scales the list down to nothing.
-  const Rect& window = GetRect().LocalRect();
+  const Rect& window = Window().LocalRect();
   const Rect& size = _content->LocalRect();
   const Vec2 position = _content->GetTransform().LocalPosition();
   const Vec2 toStart(window.min.x - size.min.x - position.x,

@@ -11,7 +11,7 @@ class ScrollList : public PointerHandler {
  public:
   void Describe(Fields& fields) override;
 
-  /// A child of this object: the parent of the rows.
+  /// The parent of the rows. It scrolls within its own parent: this object, or a viewport in it.
   Ref<RectTransform> GetContent() const { return _content; }
 
   bool IsVertical() const { return _isVertical; }
@@ -30,13 +30,14 @@ class ScrollList : public PointerHandler {
   bool OnWheel(Vec2 notches) override;
 
  protected:
+  void OnWake() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnResized() override { StartMoving(); }
-  void OnContentChanged() override { StartMoving(); }
   void Affect(UiState& state) const override;
 
  private:
+  RectTransform& Window() const;
   /// One for each axis that may scroll.
   Vec2 FreeAxes() const { return Vec2(_isHorizontal, _isVertical); }
   /// The moves of the content after which it still fills the window, or lies at its start.
