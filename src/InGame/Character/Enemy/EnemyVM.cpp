@@ -11,6 +11,7 @@
 #include "InGame/Common/HealthBar/HealthBar.h"
 #include "InGame/Common/Road/Road.h"
 #include "InGame/Common/Spawner/ChildEnemySpawnerVM.h"
+#include "InGame/Turret/TurretVM.h"
 #include "InGame/Weapon/WeaponVM.h"
 #include "Shared/Service/PlayerStatusService.h"
 
@@ -22,7 +23,8 @@ constexpr float kLeastHealth = 0.01f;
 
 /// Kills by the drone, by allies and by contact give neither loot nor experience.
 bool EarnsRewards(const Ref<SceneObject>& killer) {
-  return killer && (killer->GetComponent<PlayerCharacterVM>() || killer->GetComponent<EnemyVM>());
+  return killer && (killer->GetComponent<PlayerCharacterVM>() || killer->GetComponent<EnemyVM>() ||
+                    killer->GetComponent<TurretVM>());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "InGame/Common/Stage/StageModel.h"
 
+#include "InGame/Turret/TurretShopModel.h"
 #include "Shared/Service/BossService.h"
 #include "Shared/Service/ParameterService.h"
 #include "Shared/Service/StageService.h"
@@ -26,6 +27,10 @@ void StageModel::LoadMasterData(int stageId) {
 
 std::shared_ptr<EnemySpawnerModel> StageModel::AddEnemySpawner() {
   return _enemySpawners.emplace_back(std::make_shared<EnemySpawnerModel>());
+}
+
+std::shared_ptr<TurretShopModel> StageModel::AddTurretShop() {
+  return _turretShops.emplace_back(std::make_shared<TurretShopModel>());
 }
 
 void StageModel::InstantCapture() const {

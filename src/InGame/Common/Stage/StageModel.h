@@ -11,6 +11,8 @@
 
 namespace Ravelin::InGame {
 
+class TurretShopModel;
+
 /// One stage of the field: who holds it, its numbers, and the models of what stands on it. It
 /// outlives the stage's scene object.
 class StageModel : public Model {
@@ -26,6 +28,8 @@ class StageModel : public Model {
   const std::vector<std::shared_ptr<EnemySpawnerModel>>& EnemySpawners() const {
     return _enemySpawners;
   }
+  std::shared_ptr<TurretShopModel> AddTurretShop();
+  const std::vector<std::shared_ptr<TurretShopModel>>& TurretShops() const { return _turretShops; }
   /// Removes the nests without their animation.
   void InstantCapture() const;
   const ReadOnlyProperty<Ref<Road>>& GetRoad() const { return _road; }
@@ -74,6 +78,7 @@ class StageModel : public Model {
  private:
   int _stageId;
   std::vector<std::shared_ptr<EnemySpawnerModel>> _enemySpawners;
+  std::vector<std::shared_ptr<TurretShopModel>> _turretShops;
   Property<Ref<Road>> _road;
   Property<bool> _isCaptured;
   Property<bool> _canCapture;

@@ -14,8 +14,25 @@
 #include "InGame/Common/Road/Road.h"
 #include "InGame/Common/Spawner/EnemySpawnerVM.h"
 #include "InGame/Common/Spawner/FieldEnemySpawnerVM.h"
+#include "InGame/Turret/TurretShopVM.h"
+#include "Shared/Service/Turret/TurretShopService.h"
 
 namespace Ravelin::InGame {
+
+namespace {
+
+std::vector<Ref<TurretShopVM>> ShopsBelow(const Ref<SceneObject>& root) {
+  if (!root) return {};
+  return root->GetComponentsInChildren<TurretShopVM>();
+}
+
+void ForEach(const std::vector<Ref<TurretShopVM>>& shops, auto action) {
+  for (const auto& shop : shops) {
+    std::invoke(action, *shop);
+  }
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(StageVM);
 
@@ -31,6 +48,8 @@ void StageVM::Describe(Fields& fields) {
   fields.Required("_fieldBossEnemySpawner", _fieldBossEnemySpawner);
   fields.Required("_gatherLocation", _gatherLocation);
   fields.Required("_enemySpawnersRoot", _enemySpawnersRoot);
+  fields("_turretShopRoot", _turretShopRoot);
+  fields("_baseCampTurretShopRoot", _baseCampTurretShopRoot);
   fields.Required("_gateGroup", _gateGroup);
   fields.Required("_dynamicCulling", _dynamicCulling);
   fields("_bossReleaseCinema", _bossReleaseCinema);
@@ -51,6 +70,8 @@ void StageVM::OnStart() {
 }
 
 void StageVM::Init(std::shared_ptr<StageModel> model) {
+  _turretShops = ShopsBelow(_turretShopRoot);
+  _baseCampTurretShops = ShopsBelow(_baseCampTurretShopRoot);
   VM::Init(std::move(model));
   _prop->SetHasBaseCampSpot(_hasBaseCampSpot);
   _prop->SetShouldPlayBossIntroUponClear(_shouldPlayBossIntroUponClear);
@@ -65,6 +86,7 @@ void StageVM::Init(std::shared_ptr<StageModel> model) {
   InitFieldGroups();
   _baseCampStopPoint->SetRoad(*_road);
   InitNests();
+  ForEach(AllTurretShops(), [this](TurretShopVM& shop) { InitTurretShop(shop); });
   _beginFightArea->SetWayPointID(_prop->StageId());
   _cinemaManager->Init();
 }
@@ -93,6 +115,22 @@ void StageVM::InitNests() const {
   }
 }
 
+void StageVM::InitTurretShop(TurretShopVM& shop) const {
+  const int localId = static_cast<int>(_prop->TurretShops().size());
+  const int savedLevel = TurretShopService::I().GetSavedUpgradeLevel(_prop->StageId(), localId);
+  const std::shared_ptr<TurretShopModel> model = _prop->AddTurretShop();
+  model->SetStageId(_prop->StageId());
+  model->SetShopSaveDataLocalId(localId);
+  shop.Init(model);
+  model->SetUpgradeLevel(savedLevel, /*playEffect=*/false);
+}
+
+std::vector<Ref<TurretShopVM>> StageVM::AllTurretShops() const {
+  std::vector<Ref<TurretShopVM>> shops = _baseCampTurretShops;
+  shops.insert(shops.end(), _turretShops.begin(), _turretShops.end());
+  return shops;
+}
+
 void StageVM::Bind() {
   _prop->IsCaptured().Subscribe(
       this, [this](bool isCaptured) { isCaptured ? OnCaptured() : OnHeldByEnemy(); });
@@ -108,6 +146,7 @@ void StageVM::OnCaptured() const {
   _fieldBossEnemySpawner->HideEnemies();
   _enemySpawnersRoot->SetActive(false);
   _gateGroup->Open(/*isInstant=*/true);
+  ForEach(AllTurretShops(), &TurretShopVM::Show);
 }
 
 void StageVM::OnHeldByEnemy() const {
@@ -116,6 +155,7 @@ void StageVM::OnHeldByEnemy() const {
   _playerShelterGroup->Hide(/*isInstant=*/true);
   _neutralShelterGroup->Hide(/*isInstant=*/true);
   _enemyShelterGroup->Show(/*isInstant=*/true);
+  ForEach(AllTurretShops(), &TurretShopVM::Hide);
 }
 
 void StageVM::InitGroundColor() {
@@ -143,9 +183,21 @@ void StageVM::PlayShelterAnimation() const {
   _neutralShelterGroup->Hide(/*isInstant=*/false);
   _npcShelterGroup->Show(/*isInstant=*/false);
   _map->PlayChangeGroundColorAnimation(AreaType::Shelter);
+  ForEach(AllTurretShops(), &TurretShopVM::Hide);
 }
 
-void StageVM::OnFightStart() const { _gateGroup->Open(/*isInstant=*/false); }
+void StageVM::OnFightStart() const {
+  _gateGroup->Open(/*isInstant=*/false);
+  ForEach(_turretShops, &TurretShopVM::Show);
+}
+
+void StageVM::BlockPlayerFromPurchasing() const {
+  ForEach(AllTurretShops(), &TurretShopVM::BlockPlayer);
+}
+
+void StageVM::UnblockPlayerFromPurchasing() const {
+  ForEach(AllTurretShops(), &TurretShopVM::UnblockPlayer);
+}
 
 void StageVM::CloseGate() const { _gateGroup->Close(/*isInstant=*/true); }
 

@@ -19,6 +19,7 @@ class DynamicCulling;
 class FieldEnemySpawnerVM;
 class GateGroup;
 class ShelterGroup;
+class TurretShopVM;
 
 /// The root of a stage's template. It brings everything on the stage to life, and changes its look
 /// as the stage changes hands.
@@ -33,6 +34,8 @@ class StageVM final : public VM<StageModel> {
 
   void OnFightStart() const;
   void CloseGate() const;
+  void BlockPlayerFromPurchasing() const;
+  void UnblockPlayerFromPurchasing() const;
   void KillReleasedFieldEnemies() const;
   void DisableAutoCulling() const;
   void EnableAutoCulling() const;
@@ -55,12 +58,17 @@ class StageVM final : public VM<StageModel> {
   const Ref<CinemaManager>& GetCinemaManager() const { return _cinemaManager; }
   const Ref<BossReleasingCinemaPlayer>& BossReleaseCinema() const { return _bossReleaseCinema; }
   const Ref<BossAppearCinemaPlayerBase>& BossAppearCinema() const { return _bossAppearCinema; }
+  const std::vector<Ref<TurretShopVM>>& TurretShops() const { return _turretShops; }
+  const std::vector<Ref<TurretShopVM>>& BaseCampTurretShops() const { return _baseCampTurretShops; }
 
  private:
   void OnStart() override;
   void Bind() override;
   void InitFieldGroups() const;
   void InitNests() const;
+  void InitTurretShop(TurretShopVM& shop) const;
+  /// In the order that numbers them in the save: those of the base camp first.
+  std::vector<Ref<TurretShopVM>> AllTurretShops() const;
   void OnCaptured() const;
   void OnHeldByEnemy() const;
   void ShowCapturedShelters(bool isInstant) const;
@@ -77,6 +85,8 @@ class StageVM final : public VM<StageModel> {
   Ref<FieldEnemySpawnerVM> _fieldBossEnemySpawner;
   Ref<SplineProjector> _gatherLocation;
   Ref<SceneObject> _enemySpawnersRoot;
+  Ref<SceneObject> _turretShopRoot;
+  Ref<SceneObject> _baseCampTurretShopRoot;
   Ref<GateGroup> _gateGroup;
   Ref<DynamicCulling> _dynamicCulling;
   Ref<BossReleasingCinemaPlayer> _bossReleaseCinema;
@@ -92,6 +102,8 @@ class StageVM final : public VM<StageModel> {
   /// Its position in the field; -1 keeps the id of the layout's row.
   int _stageId = -1;
   bool _shouldInitSelf = false;
+  std::vector<Ref<TurretShopVM>> _turretShops;
+  std::vector<Ref<TurretShopVM>> _baseCampTurretShops;
 };
 
 }  // namespace Ravelin::InGame
