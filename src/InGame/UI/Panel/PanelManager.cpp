@@ -1,0 +1,83 @@
+#include "InGame/UI/Panel/PanelManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "InGame/UI/FPSCounter.h"
+#include "InGame/UI/Panel/BossReleasingPanelVM.h"
+#include "InGame/UI/Panel/Home/HomePanelVM.h"
+#include "InGame/UI/Panel/PausePanelVM.h"
+#include "Shared/Service/AdService.h"
+
+namespace Ravelin::InGame {
+
+REGISTER_COMPONENT(PanelManager);
+
+void PanelManager::Describe(Fields& fields) {
+  QMSceneSingleton::Describe(fields);
+  fields.Required("_homePanel", _homePanel);
+  fields.Required("_pausePanel", _pausePanel);
+  fields.Required("_bossReleasingPanel", _bossReleasingPanel);
+  fields.Required("_fpsCounter", _fpsCounter);
+}
+
+template <class TModel, class TPanel>
+void PanelManager::AddPanel(PanelType type, const Ref<TPanel>& panel) {
+  if (HasPanel(type)) throw std::logic_error("the panel manager is initialised twice");
+  const auto model = std::make_shared<TModel>();
+  panel->Init(model);
+  Entry& entry = _panelMap[type];
+  entry.panel = panel;
+  entry.model = model;
+}
+
+void PanelManager::Init() {
+  AddPanel<HomePanelModel>(PanelType::Home, _homePanel);
+  AddPanel<PausePanelModel>(PanelType::Pause, _pausePanel);
+  _bossReleasingPanel->Init(std::make_shared<BossReleasingPanelModel>());
+  _fpsCounter->Init();
+}
+
+void PanelManager::ShowPanel(PanelType type) {
+  Entry& entry = _panelMap.at(type);
+  entry.panel->SetSiblingIndex(static_cast<int>(_showingPanels.size()) + 1);
+  if (!IsShown(type)) _showingPanels.push_back(type);
+  entry.transition.Clear();
+  entry.transition.Run(entry.panel->OnShowPanel(static_cast<int>(_showingPanels.size())));
+  if (type != PanelType::Home) AdService::I().HideBannerBottom();
+}
+
+void PanelManager::HidePanel(PanelType type) {
+  if (std::erase(_showingPanels, type) == 0) return;
+  Entry& entry = _panelMap.at(type);
+  entry.transition.Clear();
+  entry.transition.Run(entry.panel->OnHidePanel());
+  if (IsOnlyOpenHomePanel()) AdService::I().ShowBannerBottom();
+}
+
+void PanelManager::HidePanel(IPanel& panel) {
+  for (const auto& [type, entry] : _panelMap) {
+    if (entry.panel.Get() == &panel) return HidePanel(type);
+  }
+}
+
+void PanelManager::HidePanelAll() {
+  // Hiding one panel may bring another back, which then has to go as well.
+  while (IsShowing()) {
+    HidePanel(_showingPanels.front());
+  }
+}
+
+void PanelManager::RefreshPanel(PanelType type) {
+  if (IsShown(type)) _panelMap.at(type).panel->RefreshPanel();
+}
+
+bool PanelManager::IsOnlyOpenHomePanel() const {
+  return _showingPanels.size() == 1 && IsShown(PanelType::Home);
+}
+
+bool PanelManager::IsShown(PanelType type) const {
+  return std::ranges::find(_showingPanels, type) != _showingPanels.end();
+}
+
+}  // namespace Ravelin::InGame
