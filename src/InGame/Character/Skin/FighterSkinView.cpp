@@ -1,6 +1,8 @@
 #include "InGame/Character/Skin/FighterSkinView.h"
 
+#include "Common/SoundEffect.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Effects/ParticleSystem.h"
 
 namespace Ravelin::InGame {
 
@@ -8,11 +10,18 @@ void FighterSkinView::Describe(Fields& fields) {
   BaseSkinView::Describe(fields);
   fields("_animator", _animator);
   fields("_deathCue", _deathCue);
+  fields("_deathEffect", _deathEffect);
+  fields("_hitSound", _hitSound);
 }
 
 void FighterSkinView::Init() {
   BaseSkinView::Init();
   InitCycleOffset();
+}
+
+void FighterSkinView::PlayDamageEffect(Ref<SceneObject> causer) {
+  BaseSkinView::PlayDamageEffect(causer);
+  if (_hitSound) _hitSound->Play();
 }
 
 void FighterSkinView::PlayDeathEffect(Ref<SceneObject> causer, Callback<> onCompleted) {
@@ -23,6 +32,7 @@ void FighterSkinView::PlayDeathEffect(Ref<SceneObject> causer, Callback<> onComp
   }
   Trigger("Death");
   if (_deathCue) _deathCue->SetActive(true);
+  ParticleSystem::PlayOnce(_deathEffect, GetTransform().Position());
 }
 
 void FighterSkinView::Trigger(std::string_view name) const {

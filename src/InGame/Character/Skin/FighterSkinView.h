@@ -8,6 +8,10 @@ namespace Engine {
 class Animator;
 }  // namespace Engine
 
+namespace Ravelin {
+class SoundEffect;
+}
+
 namespace Ravelin::InGame {
 
 /// What the skins of enemies and allies share: an animator that attacks, and dies facing its
@@ -16,6 +20,7 @@ class FighterSkinView : public BaseSkinView {
  public:
   void Describe(Fields& fields) override;
   void Init() override;
+  void PlayDamageEffect(Ref<SceneObject> causer) override;
   void PlayDeathEffect(Ref<SceneObject> causer, Callback<> onCompleted) override;
   virtual void PlayAttackAnimation() { Trigger("Attack"); }
 
@@ -31,6 +36,9 @@ class FighterSkinView : public BaseSkinView {
 
   /// Switched on at the death: its sound, and whatever else belongs to it.
   Ref<SceneObject> _deathCue;
+  /// Left behind at the death, to outlast the body.
+  Template _deathEffect;
+  Ref<SoundEffect> _hitSound;
 };
 
 }  // namespace Ravelin::InGame
