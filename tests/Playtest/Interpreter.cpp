@@ -91,6 +91,13 @@ Interpreter::Interpreter(Ravelin::SimulatedApp& app, std::uint64_t seed)
     : _app(app), _hands(app), _monkey(app, _hands, seed) {}
 
 bool Interpreter::Run(std::istream& script, const std::string& name) {
+  if (!RunPart(script, name)) return false;
+  if (!_app.IsStarted()) _app.Start();
+  _app.Quit();
+  return true;
+}
+
+bool Interpreter::RunPart(std::istream& script, const std::string& name) {
   int number = 1;
   for (std::string line; std::getline(script, line); ++number) {
     try {
@@ -101,8 +108,6 @@ bool Interpreter::Run(std::istream& script, const std::string& name) {
       return false;
     }
   }
-  if (!_app.IsStarted()) _app.Start();
-  _app.Quit();
   return true;
 }
 

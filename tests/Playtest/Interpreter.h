@@ -19,6 +19,8 @@ class Interpreter {
 
   /// Runs each line as it arrives. Returns false after reporting the first one that fails.
   bool Run(std::istream& script, const std::string& name);
+  /// The same, but the game goes on running afterwards.
+  bool RunPart(std::istream& script, const std::string& name);
 
  private:
   struct Command;
