@@ -35,6 +35,7 @@ Platform::Services PlatformSet::Choose(const Platform::Settings& settings) {
       .haptics = _haptics ? *_haptics : _sandboxes.haptics,
       .notifications = _sandboxes.notifications,
       .review = _sandboxes.review,
+      .store = _sandboxes.store,
       .adverts = _sandboxes.adverts,
       .analytics = _sandboxes.analytics,
       .attribution = _sandboxes.attribution,

@@ -83,6 +83,11 @@ Platform::OutcomeScript Outcomes(const std::string& text) {
   return Platform::OutcomeScript(std::move(outcomes));
 }
 
+Platform::Buyer Buyer(const std::string& text) {
+  using enum Platform::Buyer;
+  return OneOf<Platform::Buyer>(text, {{"ask", Ask}, {"buy", Buy}, {"cancel", Cancel}}, "ask, buy or cancel");
+}
+
 Platform::AdViewer Viewer(const std::string& text) {
   using enum Platform::AdViewer;
   return OneOf<Platform::AdViewer>(text, {{"watch", Watch}, {"skip", Skip}}, "watch or skip");

@@ -21,6 +21,7 @@ std::string Folder(const std::string& text);
 /// The text with no "/" at its end.
 std::string Host(const std::string& text);
 Platform::OutcomeScript Outcomes(const std::string& text);
+Platform::Buyer Buyer(const std::string& text);
 Platform::AdViewer Viewer(const std::string& text);
 
 }  // namespace Ravelin::SettingValues

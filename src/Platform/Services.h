@@ -11,6 +11,7 @@ class Notifications;
 class RemoteConfig;
 class ReviewPrompt;
 class Storage;
+class Store;
 class UrlOpener;
 class WallClock;
 struct Settings;
@@ -26,6 +27,7 @@ struct Services {
   Haptics& haptics;
   Notifications& notifications;
   ReviewPrompt& review;
+  Store& store;
   Adverts& adverts;
   Analytics& analytics;
   Attribution& attribution;

@@ -12,7 +12,10 @@ struct StoreProduct {
 
   std::string id;
   ProductType type = ProductType::Consumable;
+  bool isAvailable = false;
+  std::string localizedTitle;
   double localizedPrice = 0;
+  std::string localizedPriceString;
   std::string isoCurrencyCode;
   std::string transactionId;
   /// JSON, whose "Payload" is JSON again, with "json" and "signature".

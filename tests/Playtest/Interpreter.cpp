@@ -13,6 +13,7 @@
 #include "Playtest/ScriptError.h"
 #include "Playtest/StateKeys.h"
 #include "Support/SimulatedApp.h"
+#include "Shared/Database/SQLite/Define.h"
 
 namespace Playtest {
 namespace {
@@ -80,6 +81,7 @@ const Interpreter::Command& Interpreter::FindCommand(const std::string& name) {
       {"set", "KEY VALUE...", &Interpreter::Set},
       {"restart", "", &Interpreter::Restart},
       {"crash", "", &Interpreter::Crash},
+      {"wipe", "", &Interpreter::Wipe},
       {"skip", "SECONDS", &Interpreter::Skip},
   };
   const auto found = std::ranges::find(kCommands, name, &Command::name);
@@ -181,6 +183,11 @@ void Interpreter::Set(const Words& arguments) { _app.Set(arguments[0], arguments
 void Interpreter::Restart(const Words&) {
   _hands.LetGo();
   _app.Quit();
+}
+
+void Interpreter::Wipe(const Words& arguments) {
+  Restart(arguments);
+  std::filesystem::remove(_app.DataFolder() / ::Shared::Database::Define::DB_NAME);
 }
 
 void Interpreter::Crash(const Words&) {

@@ -45,6 +45,7 @@ class Interpreter {
   void Set(const Words& arguments);
   void Restart(const Words& arguments);
   void Crash(const Words& arguments);
+  void Wipe(const Words& arguments);
   void Skip(const Words& arguments);
 
   Ravelin::SimulatedApp& _app;

@@ -10,6 +10,9 @@ namespace Platform {
 /// What becomes of a video that nobody closes.
 enum class AdViewer { Watch, Skip };
 
+/// Who answers the purchase sheet: the player, or the sandbox without showing it.
+enum class Buyer { Ask, Buy, Cancel };
+
 /// How the sandboxes behave. They read it at every request, so it may be changed while they run.
 /// content/settings.yaml explains each value.
 struct SandboxSettings {
@@ -40,7 +43,17 @@ struct SandboxSettings {
     OutcomeScript launch;
   };
 
+  struct StoreScript {
+    OutcomeScript init;
+    OutcomeScript payment;
+    OutcomeScript restore;
+    Buyer buyer = Buyer::Ask;
+    bool defersPayments = false;
+    bool isOnline = true;
+  };
+
   double latencySeconds = 0;
+  StoreScript store;
   AdvertScript adverts;
   AnalyticsScript analytics;
   RemoteConfigScript remoteConfig;

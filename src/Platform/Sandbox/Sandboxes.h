@@ -10,6 +10,7 @@
 #include "Platform/Sandbox/SandboxRemoteConfig.h"
 #include "Platform/Sandbox/SandboxReviewPrompt.h"
 #include "Platform/Sandbox/SandboxUrlOpener.h"
+#include "Platform/Sandbox/SandboxStore.h"
 
 namespace Platform {
 
@@ -21,6 +22,7 @@ struct Sandboxes {
       : events(folder, realClock ? *realClock : clock),
         notifications(folder),
         review(settings, events),
+        store(settings, folder, realClock ? *realClock : clock),
         adverts(settings),
         analytics(settings, events),
         attribution(events),
@@ -32,6 +34,7 @@ struct Sandboxes {
   SandboxHaptics haptics;
   SandboxNotifications notifications;
   SandboxReviewPrompt review;
+  SandboxStore store;
   SandboxAdverts adverts;
   SandboxAnalytics analytics;
   SandboxAttribution attribution;

@@ -30,6 +30,8 @@
 #include "Shared/Utility/Global/GlobalSceneName.h"
 #include "Shared/Utility/Global/GlobalWord.h"
 #include "Shared/Utility/QMGameManager.h"
+#include "Shared/Service/Purchase/PurchaseService.h"
+#include "Shared/Service/Shop/PurchaserShopService.h"
 
 namespace Ravelin {
 
@@ -40,6 +42,11 @@ Ref<CommonPopup> CreateNotice(const char* title, const char* text) {
       QMPopupManager::Instance()->Create<CommonPopup>(Popup::Common, /*wallet=*/false);
   if (popup) popup->Init(title, text);
   return popup;
+}
+
+Task InitPurchase() {
+  return PurchaseService::I().InitPurchaseSDK(
+      [](const IapProductDTO& product) { return PurchaserShopService::I().ApplyPurchase(product); });
 }
 
 void RecordStart() {
@@ -85,10 +92,12 @@ Task LoadingPresenter::LoadingAppAsync() {
   co_await manager->LoadMasterDataAsync({this, [this] { OnFail(); }});
   if (VersionService::I().IsForceUpdateAppVersion()) co_await ShowForceUpdateAppPopup();
 
+  co_await InitPurchase();
   RecordStart();
   co_await ShowGDPRConfigPopup();
   _loadingGauge->CancelProgress();
   InitGameServices();
+  PurchaseService::I().ReleaseDeliveries();
   const std::string& developerScene = Platform::Get().settings.developer.scene;
   Scenes::I().Load(developerScene.empty() ? GlobalSceneName::InGame : developerScene);
 }

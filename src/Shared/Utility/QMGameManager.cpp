@@ -10,6 +10,10 @@
 #include "Shared/Service/PushService.h"
 #include "Shared/Service/WalletService.h"
 #include "Shared/Utility/Global/GlobalParameter.h"
+#include "Shared/Service/Shop/ShopService.h"
+#include "Shared/Service/Shop/AdShopService.h"
+#include "Shared/Service/Shop/FreeShopService.h"
+#include "Shared/Service/Shop/StarterPackService.h"
 
 namespace Ravelin {
 
@@ -38,6 +42,14 @@ Task QMGameManager::LoadMasterDataAsync(Callback<> onFail) {
   co_await AnalyticsService::I().RemoteConfigsReady();
   co_await FirebaseService::I().RemoteConfigsReady();
   co_await DBModel::I().LoadMasterData(PlayerService::I().SetMasterEnv(), onFail);
+  CacheData();
+}
+
+void QMGameManager::CacheData() {
+  ShopService::I().Init();
+  AdShopService::I().Init();
+  FreeShopService::I().Init();
+  StarterPackService::I().Init();
 }
 
 void QMGameManager::OnApplicationPause(bool isInBackground) const {

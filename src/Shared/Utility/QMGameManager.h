@@ -16,6 +16,8 @@ class QMGameManager final : public QMSceneSingleton<QMGameManager> {
   Task LoadMasterDataAsync(Callback<> onFail);
 
  private:
+  /// Starts the services that need nothing but the master data.
+  static void CacheData();
   void OnApplicationPause(bool isInBackground) const;
 
   bool _isInitialized = false;

@@ -4,6 +4,8 @@
 
 #include "Shared/Database/DBModel.h"
 #include "Shared/Prelude.h"
+#include "Platform/StoreProduct.h"
+#include "Engine/Core/EnumName.h"
 
 namespace Ravelin {
 
@@ -21,6 +23,9 @@ class IapProductService : public Singleton<IapProductService> {
     return _products.Find([&](const auto& row) { return row.ProductType == type; }) != nullptr;
   }
   static std::string GetProductId(const IapProductDTO* row) { return row ? row->ProductId : ""; }
+  static std::optional<Platform::ProductType> GetProductType(const IapProductDTO* row) {
+    return row ? ParseEnum<Platform::ProductType>(row->ProductType) : std::nullopt;
+  }
 
  private:
   const IapProductDAO& _products = DBModel::I().Game.IapProduct;

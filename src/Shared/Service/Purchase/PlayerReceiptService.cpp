@@ -12,6 +12,10 @@ bool Is(const PlayerReceiptDTO& row, PurchaseStatus status) {
   return row.Status == static_cast<int>(status);
 }
 
+bool IsPaid(const PlayerReceiptDTO& row) {
+  return Is(row, PurchaseStatus::Completed) || Is(row, PurchaseStatus::Restored);
+}
+
 void Stamp(PlayerReceiptDTO& row, PurchaseStatus status, const Platform::StoreProduct* product) {
   const auto orZero = [](const std::string& text) { return text.empty() ? "0" : text; };
   row.Status = static_cast<int>(status);
@@ -60,12 +64,21 @@ int PlayerReceiptService::UpdatePlayerReceipt(int id, PurchaseStatus status,
   return id;
 }
 
-bool PlayerReceiptService::IsPurchaseEver() const {
-  const auto isPaid = [](const auto& row) {
-    return Is(row, PurchaseStatus::Completed) || Is(row, PurchaseStatus::Restored);
+bool PlayerReceiptService::IsGranted(const Platform::StoreProduct& product) const {
+  const auto isItsGrant = [&](const auto& row) {
+    return IsPaid(row) && row.TransactionId == product.transactionId;
   };
-  return _receipts.Find(isPaid) != nullptr;
+  return _receipts.Find(isItsGrant) != nullptr;
 }
+
+bool PlayerReceiptService::IsOnOtherReceipt(const Platform::StoreProduct& product, int id) const {
+  const auto isOther = [&](const auto& row) {
+    return row.Id != id && row.TransactionId == product.transactionId;
+  };
+  return _receipts.Find(isOther) != nullptr;
+}
+
+bool PlayerReceiptService::IsPurchaseEver() const { return _receipts.Find(IsPaid) != nullptr; }
 
 void PlayerReceiptService::DumpPlayerReceipt() const {
   for (const PlayerReceiptDTO& row : _receipts.Values()) {

@@ -20,6 +20,10 @@ class PlayerReceiptService : public Singleton<PlayerReceiptService> {
   /// With a product, also takes over its transaction and receipt.
   int UpdatePlayerReceipt(int id, PurchaseStatus status, const Platform::StoreProduct* product);
 
+  /// Whether the product's transaction is recorded as completed or restored.
+  bool IsGranted(const Platform::StoreProduct& product) const;
+  /// Whether the product's transaction is recorded on a row other than `id`.
+  bool IsOnOtherReceipt(const Platform::StoreProduct& product, int id) const;
   bool IsPurchaseEver() const;
   /// Lists the rows in the log, without their receipts.
   void DumpPlayerReceipt() const;

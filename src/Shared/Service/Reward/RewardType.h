@@ -24,4 +24,8 @@ enum class RewardType {
   Dollar
 };
 
+constexpr bool IsPackType(RewardType type) {
+  return type >= RewardType::Pack && type <= RewardType::Pack_StageProgress;
+}
+
 }  // namespace Ravelin
