@@ -39,6 +39,21 @@ void Hands::Tap(Vec2 point) {
   _app.Step();
 }
 
+void Hands::Swipe(float distance) {
+  constexpr int kMoveFrames = 10;
+  constexpr int kRestFrames = 20;
+  Vec2 point = ScreenSize() * Vec2(0.5f, 0.5f - distance / 2);
+  SendTouch(SDL_FINGERDOWN, Thumb::Tap, point);
+  for (int frame = 0; frame < kMoveFrames; ++frame) {
+    _app.Step();
+    point.y += ScreenSize().y * distance / kMoveFrames;
+    SendTouch(SDL_FINGERMOTION, Thumb::Tap, point);
+  }
+  _app.Step(kRestFrames);
+  SendTouch(SDL_FINGERUP, Thumb::Tap, point);
+  _app.Step(kRestFrames);
+}
+
 void Hands::HoldStick(Vec2 direction) {
   // The game drops a touch when something covers it, so each call takes hold afresh.
   LetGo();

@@ -20,6 +20,8 @@ class Hands {
 
   /// Touches and lets go, which takes a few frames.
   void Tap(Engine::Vec2 point);
+  /// Drags upward through the middle by a fraction of the screen, and rests before letting go.
+  void Swipe(float distance);
   /// Holds the joystick until told otherwise; a length of 1 is all the way, and zero lets go.
   /// Takes no time.
   void HoldStick(Engine::Vec2 direction);

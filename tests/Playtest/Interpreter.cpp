@@ -14,6 +14,8 @@
 #include "Playtest/StateKeys.h"
 #include "Support/SimulatedApp.h"
 #include "Shared/Database/SQLite/Define.h"
+#include "Engine/Ui/Pointer/HitTest.h"
+#include "Engine/Ui/Widgets/Pressable.h"
 
 namespace Playtest {
 namespace {
@@ -69,6 +71,7 @@ const Interpreter::Command& Interpreter::FindCommand(const std::string& name) {
       {"until", "KEY OP VALUE [SECONDS]", &Interpreter::Until},
       {"expect", "KEY OP VALUE", &Interpreter::Expect},
       {"tap", "TARGET...", &Interpreter::Tap},
+      {"scroll", "TARGET...", &Interpreter::Scroll},
       {"stick", "X Y", &Interpreter::Stick},
       {"key", "NAME...", &Interpreter::Key},
       {"type", "TEXT...", &Interpreter::Type},
@@ -147,6 +150,19 @@ void Interpreter::Tap(const Words& arguments) {
   const auto point = Engine::FindWidgetPoint(arguments[0]);
   if (!point) throw ScriptError("no visible widget has that text or name");
   _hands.Tap(*point);
+}
+
+void Interpreter::Scroll(const Words& arguments) {
+  constexpr int kMostSwipes = 12;
+  for (const float distance : {0.3f, -0.3f}) {
+    for (int swipe = 0; swipe < kMostSwipes; ++swipe) {
+      // Seen is not enough: it may lie below a header.
+      const auto point = Engine::FindWidgetPoint(arguments[0]);
+      if (point && Engine::HitTest(*point).handler.As<Engine::Pressable>()) return;
+      _hands.Swipe(distance);
+    }
+  }
+  throw ScriptError("no swipe brings a button of that text or name into reach");
 }
 
 void Interpreter::Stick(const Words& arguments) {

@@ -33,6 +33,7 @@ class Interpreter {
   void Until(const Words& arguments);
   void Expect(const Words& arguments);
   void Tap(const Words& arguments);
+  void Scroll(const Words& arguments);
   void Stick(const Words& arguments);
   void Key(const Words& arguments);
   void Type(const Words& arguments);
