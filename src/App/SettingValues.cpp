@@ -85,7 +85,8 @@ Platform::OutcomeScript Outcomes(const std::string& text) {
 
 Platform::Buyer Buyer(const std::string& text) {
   using enum Platform::Buyer;
-  return OneOf<Platform::Buyer>(text, {{"ask", Ask}, {"buy", Buy}, {"cancel", Cancel}}, "ask, buy or cancel");
+  return OneOf<Platform::Buyer>(text, {{"ask", Ask}, {"buy", Buy}, {"cancel", Cancel}},
+                                "ask, buy or cancel");
 }
 
 Platform::AdViewer Viewer(const std::string& text) {

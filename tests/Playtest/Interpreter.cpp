@@ -8,14 +8,14 @@
 #include <istream>
 #include <span>
 
+#include "Engine/Ui/Pointer/HitTest.h"
 #include "Engine/Ui/UiQuery.h"
+#include "Engine/Ui/Widgets/Pressable.h"
 #include "Platform/Sandbox/Sandboxes.h"
 #include "Playtest/ScriptError.h"
 #include "Playtest/StateKeys.h"
-#include "Support/SimulatedApp.h"
 #include "Shared/Database/SQLite/Define.h"
-#include "Engine/Ui/Pointer/HitTest.h"
-#include "Engine/Ui/Widgets/Pressable.h"
+#include "Support/SimulatedApp.h"
 
 namespace Playtest {
 namespace {

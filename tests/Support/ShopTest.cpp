@@ -42,8 +42,9 @@ void ShopTest::InitShop() {
   FreeShopService::I().Init();
   StarterPackService::I().Init();
   PurchaseService& purchases = PurchaseService::I();
-  purchases.Run(purchases.InitPurchaseSDK(
-      [](const IapProductDTO& product) { return PurchaserShopService::I().ApplyPurchase(product); }));
+  purchases.Run(purchases.InitPurchaseSDK([](const IapProductDTO& product) {
+    return PurchaserShopService::I().ApplyPurchase(product);
+  }));
   purchases.ReleaseDeliveries();
   app->Step(kFramesToSettle);
 }

@@ -9,8 +9,8 @@
 #include "Platform/Sandbox/SandboxNotifications.h"
 #include "Platform/Sandbox/SandboxRemoteConfig.h"
 #include "Platform/Sandbox/SandboxReviewPrompt.h"
-#include "Platform/Sandbox/SandboxUrlOpener.h"
 #include "Platform/Sandbox/SandboxStore.h"
+#include "Platform/Sandbox/SandboxUrlOpener.h"
 
 namespace Platform {
 

@@ -16,8 +16,10 @@
 #include "Shared/Service/PlayerService.h"
 #include "Shared/Service/PlayerStatusService.h"
 #include "Shared/Service/Purchase/PlayerPurchaseProductService.h"
+#include "Shared/Service/Purchase/PurchaseService.h"
 #include "Shared/Service/PushService.h"
 #include "Shared/Service/Shop/PackPopupCoolDownService.h"
+#include "Shared/Service/Shop/PurchaserShopService.h"
 #include "Shared/Service/StageProgressService.h"
 #include "Shared/Service/StatusUpgradeRewardService.h"
 #include "Shared/Service/TenjinService.h"
@@ -30,8 +32,6 @@
 #include "Shared/Utility/Global/GlobalSceneName.h"
 #include "Shared/Utility/Global/GlobalWord.h"
 #include "Shared/Utility/QMGameManager.h"
-#include "Shared/Service/Purchase/PurchaseService.h"
-#include "Shared/Service/Shop/PurchaserShopService.h"
 
 namespace Ravelin {
 
@@ -45,8 +45,9 @@ Ref<CommonPopup> CreateNotice(const char* title, const char* text) {
 }
 
 Task InitPurchase() {
-  return PurchaseService::I().InitPurchaseSDK(
-      [](const IapProductDTO& product) { return PurchaserShopService::I().ApplyPurchase(product); });
+  return PurchaseService::I().InitPurchaseSDK([](const IapProductDTO& product) {
+    return PurchaserShopService::I().ApplyPurchase(product);
+  });
 }
 
 void RecordStart() {

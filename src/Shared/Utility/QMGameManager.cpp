@@ -8,12 +8,12 @@
 #include "Shared/Service/FirebaseService.h"
 #include "Shared/Service/PlayerService.h"
 #include "Shared/Service/PushService.h"
-#include "Shared/Service/WalletService.h"
-#include "Shared/Utility/Global/GlobalParameter.h"
-#include "Shared/Service/Shop/ShopService.h"
 #include "Shared/Service/Shop/AdShopService.h"
 #include "Shared/Service/Shop/FreeShopService.h"
+#include "Shared/Service/Shop/ShopService.h"
 #include "Shared/Service/Shop/StarterPackService.h"
+#include "Shared/Service/WalletService.h"
+#include "Shared/Utility/Global/GlobalParameter.h"
 
 namespace Ravelin {
 

@@ -7,6 +7,7 @@
 #include "InGame/UI/Panel/BossReleasingPanelVM.h"
 #include "InGame/UI/Panel/Home/HomePanelVM.h"
 #include "InGame/UI/Panel/PausePanelVM.h"
+#include "InGame/UI/Panel/Shop/ShopPanelVM.h"
 #include "Shared/Service/AdService.h"
 
 namespace Ravelin::InGame {
@@ -18,6 +19,7 @@ void PanelManager::Describe(Fields& fields) {
   fields.Required("_homePanel", _homePanel);
   fields.Required("_pausePanel", _pausePanel);
   fields.Required("_bossReleasingPanel", _bossReleasingPanel);
+  fields.Required("_shopPanel", _shopPanel);
   fields.Required("_fpsCounter", _fpsCounter);
 }
 
@@ -35,6 +37,7 @@ void PanelManager::Init() {
   AddPanel<HomePanelModel>(PanelType::Home, _homePanel);
   AddPanel<PausePanelModel>(PanelType::Pause, _pausePanel);
   _bossReleasingPanel->Init(std::make_shared<BossReleasingPanelModel>());
+  AddPanel<ShopPanelModel>(PanelType::Shop, _shopPanel);
   _fpsCounter->Init();
 }
 
@@ -53,6 +56,7 @@ void PanelManager::HidePanel(PanelType type) {
   entry.transition.Clear();
   entry.transition.Run(entry.panel->OnHidePanel());
   if (IsOnlyOpenHomePanel()) AdService::I().ShowBannerBottom();
+  static_cast<HomePanelModel&>(*_panelMap.at(PanelType::Home).model).UpdateShopNotiEnable();
 }
 
 void PanelManager::HidePanel(IPanel& panel) {

@@ -14,6 +14,7 @@ class BossReleasingPanelVM;
 class FPSCounter;
 class HomePanelVM;
 class PausePanelVM;
+class ShopPanelVM;
 
 /// Owns the stack of full-screen panels and the overlays beside it. The banner advert shows only
 /// while the HUD is alone in the stack.
@@ -54,6 +55,7 @@ class PanelManager final : public QMSceneSingleton<PanelManager> {
   Ref<HomePanelVM> _homePanel;
   Ref<PausePanelVM> _pausePanel;
   Ref<BossReleasingPanelVM> _bossReleasingPanel;
+  Ref<ShopPanelVM> _shopPanel;
   Ref<FPSCounter> _fpsCounter;
 
   std::map<PanelType, Entry> _panelMap;

@@ -1,13 +1,16 @@
 #include "InGame/UI/Popup/SettingPopup.h"
 
+#include "Engine/Scene/Scenes.h"
 #include "Engine/Ui/Ui.h"
 #include "Platform/Services.h"
 #include "Platform/UrlOpener.h"
 #include "Shared/Service/GDPRService.h"
 #include "Shared/Service/ParameterService.h"
 #include "Shared/Service/PlayerService.h"
+#include "Shared/Service/Purchase/PurchaseService.h"
 #include "Shared/UI/Popup/GDPRConfigPopup.h"
 #include "Shared/UI/Popup/QMPopupManager.h"
+#include "Shared/UI/Popup/ShopConfirmPurchaseResultPopup.h"
 #include "Shared/Utility/Global/GlobalWord.h"
 #include "Shared/Utility/QMAudioManager.h"
 
@@ -38,6 +41,26 @@ void OnClickDataSettingButton() {
   if (popup) popup->Show();
 }
 
+void OnRestored() {
+  const Ref<QMPopupManager> popups = QMPopupManager::Instance();
+  popups->HideLoading();
+  const auto popup = popups->Create<ShopConfirmPurchaseResultPopup>(
+      Ravelin::Popup::ShopConfirmPurchaseResultPopup, /*wallet=*/false);
+  if (popup) {
+    popup->Init(/*isPurchase=*/false);
+    popup->Show();
+  }
+  // The shop's list is made once for each scene, and still offers what has just come back.
+  Scenes::I().Load(Scenes::I().ActiveName());
+}
+
+void OnClickRestoreButton() {
+  const Ref<QMPopupManager> popups = QMPopupManager::Instance();
+  popups->ShowLoading();
+  PurchaseService::I().RestorePurchases({popups, OnRestored},
+                                        {popups, [popups](int) { popups->HideLoading(); }});
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(SettingPopup);
@@ -54,6 +77,7 @@ void SettingPopup::Describe(Fields& fields) {
   fields.Required("_privacyButton", _privacyButton);
   fields.Required("_contactUsButton", _contactUsButton);
   fields.Required("_dataSettingButton", _dataSettingButton);
+  fields.Required("_restoreButton", _restoreButton);
 }
 
 void SettingPopup::Init() {
@@ -71,6 +95,7 @@ void SettingPopup::SetEvent() {
   OnTap(_privacyButton, OnClickPrivacyButton);
   OnTap(_contactUsButton, OnClickContactUsButton);
   OnTap(_dataSettingButton, OnClickDataSettingButton);
+  OnTap(_restoreButton, OnClickRestoreButton);
 }
 
 void SettingPopup::ShowSwitches() const {

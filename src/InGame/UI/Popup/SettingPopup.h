@@ -4,7 +4,8 @@
 
 namespace Rezoz::Popup {
 
-/// The player's switches, and the links to the terms and the privacy settings.
+/// The player's switches, the links to the terms and the privacy settings, and the restore of
+/// purchases.
 class SettingPopup final : public BasePopup {
  public:
   static constexpr char kName[] = "SettingPopup";
@@ -28,6 +29,7 @@ class SettingPopup final : public BasePopup {
   Ref<Button> _privacyButton;
   Ref<Button> _contactUsButton;
   Ref<Button> _dataSettingButton;
+  Ref<Button> _restoreButton;
 };
 
 }  // namespace Rezoz::Popup

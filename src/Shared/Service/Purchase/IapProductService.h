@@ -2,10 +2,10 @@
 
 #include <string_view>
 
+#include "Engine/Core/EnumName.h"
+#include "Platform/StoreProduct.h"
 #include "Shared/Database/DBModel.h"
 #include "Shared/Prelude.h"
-#include "Platform/StoreProduct.h"
-#include "Engine/Core/EnumName.h"
 
 namespace Ravelin {
 

@@ -23,7 +23,8 @@ void Purchaser::Purchase(const std::string& productId) {
   const auto product = GetProduct(productId);
   if (!product) return ReportFailure(nullptr, {productId, Unknown});
   if (!product->isAvailable) return ReportFailure(&*product, {productId, ProductUnavailable});
-  if (!HasNetworkConnection()) return ReportFailure(&*product, {productId, Unknown, "Network Error"});
+  if (!HasNetworkConnection())
+    return ReportFailure(&*product, {productId, Unknown, "Network Error"});
   try {
     _storeController->InitiatePurchase(productId);
   } catch (const std::exception&) {

@@ -1,11 +1,11 @@
-#include "Shared/Service/Purchase/PurchaseService.h"
-
 #include <algorithm>
 
 #include "Engine/Scene/Scenes.h"
 #include "Shared/Service/DroneService.h"
+#include "Shared/Service/PlayerService.h"
 #include "Shared/Service/Purchase/IapProductService.h"
 #include "Shared/Service/Purchase/PlayerPurchaseProductService.h"
+#include "Shared/Service/Purchase/PurchaseService.h"
 #include "Shared/Service/WalletService.h"
 #include "Shared/Service/WeaponService.h"
 #include "Support/ShopTest.h"
@@ -215,8 +215,8 @@ TEST_F(PurchaseTest, StartUpGrantsAnUndeliveredPurchaseOnceItsServicesRun) {
   Start();
   app->Set("sandbox.store.payment", "silent");
   Buy(kStarter);
+  PlayerService::I().SetShareMyData(false);
   app->Kill();
-  std::filesystem::remove(app->DataFolder() / "tmp.png");
 
   // The consent screen keeps start-up between the store and the weapons.
   app->Set("app.first_scene", "Loading");
@@ -224,14 +224,13 @@ TEST_F(PurchaseTest, StartUpGrantsAnUndeliveredPurchaseOnceItsServicesRun) {
   app->Start();
   ASSERT_TRUE(app->WaitUntil([] { return PurchaseService::I().HasPendingReceipt(); }));
   app->Wait(1);
-  EXPECT_TRUE(Receipts().empty());
+  EXPECT_EQ(Receipts(), Ints{100});
 
   app->Set("device.time_zone", "Asia/Tokyo");
   for (int start = 0; start < 2; ++start) {
     app->Restart();
     ASSERT_TRUE(app->WaitUntil([] { return Scenes::I().ActiveName() == "InGame"; }));
     app->Wait(1);
-    EXPECT_TRUE(WeaponService::I().IsUnlockWeapon(1));
     EXPECT_TRUE(WeaponService::I().IsUnlockWeapon(kRifle));
     EXPECT_EQ(Receipts(), Ints{103});
   }

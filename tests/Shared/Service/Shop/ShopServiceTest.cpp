@@ -1,10 +1,9 @@
-#include "Shared/Service/Shop/ShopService.h"
-
 #include "Shared/Service/DroneService.h"
 #include "Shared/Service/Purchase/PlayerPurchaseProductService.h"
 #include "Shared/Service/Shop/AdShopService.h"
 #include "Shared/Service/Shop/DollarShopService.h"
 #include "Shared/Service/Shop/FreeShopService.h"
+#include "Shared/Service/Shop/ShopService.h"
 #include "Shared/Service/Shop/StageProgressPackService.h"
 #include "Shared/Service/Shop/StarterPackService.h"
 #include "Shared/Service/WalletService.h"

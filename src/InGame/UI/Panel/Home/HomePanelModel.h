@@ -7,6 +7,8 @@ namespace Ravelin::InGame {
 /// The level and experience that the HUD shows, and whether the shop has something to claim.
 class HomePanelModel final : public BasePanelModel {
  public:
+  HomePanelModel() { UpdateShopNotiEnable(); }
+
   int Level() const { return _level; }
   int Exp() const { return _exp; }
   int MaxExp() const { return _maxExp; }
@@ -17,6 +19,8 @@ class HomePanelModel final : public BasePanelModel {
   float ExpRate() const { return _maxExp > 0 ? static_cast<float>(_exp) / _maxExp : 1; }
 
   const ReadOnlyProperty<bool>& ShopNotiEnable() const { return _shopNotiEnable; }
+  /// The badge is lit while a video reward is left today.
+  void UpdateShopNotiEnable();
 
  private:
   int _level = 0;

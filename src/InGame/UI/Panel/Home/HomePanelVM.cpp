@@ -10,6 +10,7 @@
 #include "InGame/UI/Panel/Home/BossHealthUIVM.h"
 #include "InGame/UI/Panel/Home/HomeCoinRewardButton.h"
 #include "InGame/UI/Panel/Home/WaveUIVM.h"
+#include "InGame/UI/Panel/Shop/ShopMessages.h"
 #include "InGame/UI/WalletIndicator.h"
 #include "Shared/Service/PlayerStatusService.h"
 #include "Shared/Service/WalletService.h"
@@ -62,6 +63,9 @@ void HomePanelVM::Bind() {
   BindLevel();
   Bus::Receive<AnnouceMessage>().Subscribe(
       this, [this](const AnnouceMessage& message) { _announceUIView->Announce(message.Message); });
+  Bus::Receive<ShopEnableMessage>().Subscribe(this, [this](const ShopEnableMessage& shop) {
+    _shopBtn->GetObject().SetActive(shop.Enable);
+  });
   _prop->ShopNotiEnable().Subscribe(this, [this](bool isLit) { _shopBtnNoti->SetActive(isLit); });
 }
 
