@@ -1,0 +1,112 @@
+#include "InGame/Core/State/GameLoopStateIntermission.h"
+
+#include "InGame/Common/Area/BeginFightArea.h"
+#include "InGame/Common/BaseCamp/BaseCampModel.h"
+#include "InGame/Common/Gate/GateGroup.h"
+#include "InGame/Common/Spawner/FieldEnemySpawnerVM.h"
+#include "InGame/Common/Stage/StageManagerModel.h"
+#include "InGame/Common/Stage/StageVM.h"
+#include "InGame/Common/Wave/WaveManagerModel.h"
+#include "InGame/Core/GameLooperModel.h"
+#include "InGame/Tutorial/TargetArrowManager.h"
+#include "InGame/UI/Panel/Home/HomePanelVM.h"
+#include "Shared/Service/AdService.h"
+#include "Shared/Service/DroneService.h"
+#include "Shared/Service/ParameterService.h"
+#include "Shared/Service/ReviewService.h"
+#include "Shared/Service/StageProgressService.h"
+#include "Shared/Utility/Global/GlobalParameter.h"
+#include "Shared/Utility/QMAudioManager.h"
+
+namespace Ravelin::InGame {
+namespace {
+
+constexpr int kBattleTracks = 4;
+constexpr float kMusicFadeTime = 1;
+
+void PlayBattleMusic() {
+  const std::string track = fmt::format("battle_0{}", Random::Visual().Range(1, kBattleTracks + 1));
+  QMAudioManager& audio = *QMAudioManager::Instance();
+  audio.CrossFadeBGM(track, kMusicFadeTime, kMusicFadeTime, /*isLoop=*/true);
+  audio.SetBgmVolume(GlobalParameter::BgmVolume);
+}
+
+int TotalStage() { return StageProgressService::I().GetTotalStage(); }
+
+}  // namespace
+
+REGISTER_COMPONENT(GameLoopStateIntermission);
+
+void GameLoopStateIntermission::OnEnter() {
+  _isAlreadyReadyToFight = false;
+  if (CurrentStageData().Model->IsShowResultInterAd() && !_isFirstTransition) {
+    AdService::I().ShowFullScreenAd();
+  }
+  ShowReviewPopUp();
+  PlayBattleMusic();
+  HomePanel().HideInventoryButton();
+  RenewTrialWeapons();
+  if (ParameterService::I().GetBool("set_basecamp_level_based_on_stage")) {
+    SetBaseCampLevelFromStage();
+  }
+  SetDroneStatusIdFromStage();
+  InitFieldEnemies();
+  OnReadyToFight();
+  HomePanel().ShowInventoryButton();
+  _isFirstTransition = false;
+}
+
+void GameLoopStateIntermission::OnExit() {
+  _beginFightEvent.Dispose();
+  if (const Ref<StageVM> stage = CurrentStageData().Stage) {
+    stage->GetBeginFightArea()->Hide(/*isInstant=*/false);
+  }
+  TargetArrowManager::Instance()->ClearArrows();
+}
+
+void GameLoopStateIntermission::ShowReviewPopUp() {
+  if (TotalStage() != ParameterService::I().GetInt("show_review_stage")) return;
+  Run(ReviewService::I().ShowReviewPopup());
+}
+
+void GameLoopStateIntermission::SetBaseCampLevelFromStage() const {
+  _prop->BaseCamp->SetUpgradeLevel(CurrentStageData().Model->AutoBaseCampLevel());
+}
+
+void GameLoopStateIntermission::SetDroneStatusIdFromStage() const {
+  DroneService::I().SetDroneStatusId(CurrentStageData().Model->DroneStatusId());
+}
+
+void GameLoopStateIntermission::InitFieldEnemies() const {
+  const Ref<StageVM> stage = CurrentStageData().Stage;
+  if (!stage || !_prop->WaveManager->IsFirstWave() || _prop->IsContinued()) return;
+  stage->FirstFieldEnemySpawner()->ShowEnemies();
+  stage->FirstFieldEnemySpawner()->RoamEnemies(stage->GetGateGroup()->Gate());
+}
+
+void GameLoopStateIntermission::OnReadyToFight() {
+  if (std::exchange(_isAlreadyReadyToFight, true)) return;
+  const Ref<StageVM> stage = CurrentStageData().Stage;
+  if (!stage) return BeginFight();
+
+  const auto circle = stage->GetBeginFightArea();
+  circle->Show();
+  _beginFightEvent = circle->OnBeginFight.First().Subscribe(this, [this] { BeginFight(); });
+  PointAtFightCircle();
+}
+
+void GameLoopStateIntermission::PointAtFightCircle() {
+  const Ref<StageVM> stage = CurrentStageData().Stage;
+  if (stage) _goFightArrow = PointAt(stage->GetBeginFightArea()->GetWayPoint());
+}
+
+void GameLoopStateIntermission::BeginFight() {
+  PlaySE("battlestart");
+  PlayBattleMusic();
+  HomePanel().ShowWaveUI(_prop->WaveManager);
+  HomePanel().RefreshCoinReward();
+  HomePanel().ShowCoinRewardButton();
+  _prop->RequestState(GameLoopStateType::Fight);
+}
+
+}  // namespace Ravelin::InGame

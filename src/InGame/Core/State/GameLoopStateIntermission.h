@@ -1,0 +1,32 @@
+#pragma once
+
+#include "InGame/Core/State/BaseGameLoopState.h"
+
+namespace Ravelin::InGame {
+
+/// The calm before a stage: it is prepared, the first stages' tutorials run, and the circle that
+/// begins the fight is offered.
+class GameLoopStateIntermission final : public BaseGameLoopState {
+ public:
+  GameLoopStateType State() const override { return GameLoopStateType::Intermission; }
+  void OnEnter() override;
+  void OnExit() override;
+
+ private:
+  void ShowReviewPopUp();
+  void SetBaseCampLevelFromStage() const;
+  void SetDroneStatusIdFromStage() const;
+  void InitFieldEnemies() const;
+
+  void OnReadyToFight();
+  void PointAtFightCircle();
+  void BeginFight();
+
+  Subscription _beginFightEvent;
+  Ref<TargetArrow> _goFightArrow;
+  bool _isAlreadyReadyToFight = false;
+  /// These two describe the scene, not the entry.
+  bool _isFirstTransition = true;
+};
+
+}  // namespace Ravelin::InGame
