@@ -19,11 +19,13 @@
 #include "InGame/UI/Panel/BossReleasingPanelVM.h"
 #include "InGame/UI/Panel/Home/HomePanelVM.h"
 #include "InGame/UI/Panel/PanelManager.h"
+#include "InGame/UI/Panel/Shop/ShopMessages.h"
 #include "InGame/UI/Popup/PopupManager.h"
 #include "Shared/Service/AdService.h"
 #include "Shared/Service/AnalyticsService.h"
 #include "Shared/Service/InterCoolDownService.h"
 #include "Shared/Service/ParameterService.h"
+#include "Shared/Service/Shop/ShopService.h"
 #include "Shared/Service/StageProgressService.h"
 #include "Shared/Service/StatusUpgradeRewardService.h"
 #include "Shared/Service/Turret/TurretShopService.h"
@@ -76,7 +78,13 @@ void GameLoopStateFight::OnEnter() {
   StartWave();
   if (const Ref<StageVM> stage = CurrentStageData().Stage) stage->OnFightStart();
   StatusUpgradeRewardService::I().DeactivateAllUpgrades();
+  UpdateShop(stageId, wave);
   SetShowAdEvent(stageId, wave);
+}
+
+void GameLoopStateFight::UpdateShop(int stageId, int wave) {
+  ShopService::I().TryUnlcokShop(stageId, wave);
+  Bus::Publish(ShopAppealMessage{stageId, wave});
 }
 
 void GameLoopStateFight::OnExit() { _waveEvents.Clear(); }

@@ -21,6 +21,7 @@ class GameLoopStateFight final : public BaseGameLoopState {
   enum class BossRelease { Waiting, Playing, Done };
 
   void StartWave();
+  static void UpdateShop(int stageId, int wave);
   void SetShowAdEvent(int stageId, int waveId);
 
   /// A wave is over when nothing of it is left, and no boss is still to join it.
