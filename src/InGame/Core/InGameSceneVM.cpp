@@ -1,5 +1,7 @@
 #include "InGame/Core/InGameSceneVM.h"
 
+#include "InGame/UI/Popup/UnlockWeaponPopup.h"
+#include "Shared/Service/WeaponService.h"
 #include "Engine/Core/Application.h"
 #include "InGame/Camera/InGameCoreCamera.h"
 #include "InGame/Character/Player/PlayerCharacterVM.h"
@@ -41,7 +43,9 @@ void InGameSceneVM::Init(std::shared_ptr<InGameSceneModel> prop) {
   _droneManager->Init();
 }
 
-void InGameSceneVM::Bind() { Application::I().OnQuit.Subscribe(this, &Resources::UnloadUnused); }
+void InGameSceneVM::Bind() {
+  WeaponService::I().UnlockByLevelUpWeaponId().Skip(1).Subscribe(this, &UnlockWeaponPopup::Open);
+ Application::I().OnQuit.Subscribe(this, &Resources::UnloadUnused); }
 
 void InGameSceneVM::Exit(const SceneExitMessage& message) {
   _prop->Save();

@@ -1,5 +1,7 @@
 #include "InGame/Character/Enemy/EnemyVM.h"
 
+#include "InGame/Tutorial/TutorialManager.h"
+#include "InGame/Tutorial/TutorialTaskAvoidEnemy.h"
 #include "Common/Messages.h"
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/TriggerEvents.h"
@@ -25,6 +27,12 @@ constexpr float kLeastHealth = 0.01f;
 bool EarnsRewards(const Ref<SceneObject>& killer) {
   return killer && (killer->GetComponent<PlayerCharacterVM>() || killer->GetComponent<EnemyVM>() ||
                     killer->GetComponent<TurretVM>());
+}
+
+void WarnOfContact() {
+  const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+  if (!tutorial) return;
+  if (const auto task = tutorial->GiveTask<TutorialTaskAvoidEnemy>()) task->Begin();
 }
 
 }  // namespace
@@ -176,6 +184,7 @@ void EnemyVM::DisableBodySpacer() const {
 void EnemyVM::OnContact(Attackable& target) const {
   if (_prop->IsDefeated().Value() || target.BodyType() == AttackableBodyType::None) return;
   if (!target.IsOnEnemyTeam(_attackable->Team()) || !target.CanTakeDamage(TeamType::None)) return;
+  if (target.GetComponent<PlayerCharacterVM>()) WarnOfContact();
   const bool isProp = target.BodyType() == AttackableBodyType::Prop;
   target.TakeDamage(isProp ? _prop->PropHitDamage() : _prop->PlayerHitDamage(), nullptr,
                     TeamType::None);

@@ -3,6 +3,7 @@
 #include "Common/SoundEffect.h"
 #include "InGame/Common/Collectible/ItemParticleView.h"
 #include "InGame/Common/Collectible/ItemWeaponView.h"
+#include "InGame/UI/Popup/UnlockWeaponPopup.h"
 #include "Shared/Service/WeaponService.h"
 #include "Shared/Utility/ResourceUtility.h"
 
@@ -58,6 +59,7 @@ void Weapon::OnCollectComplete(Ref<Transform> collectRoot) {
   if (const auto sound = GetComponent<SoundEffect>()) sound->Play();
   if (_weaponId && !WeaponService::I().IsUnlockWeapon(*_weaponId)) {
     WeaponService::I().UnlockWeapon(*_weaponId);
+    UnlockWeaponPopup::Open(*_weaponId);
   }
   CollectibleItem::OnCollectComplete(collectRoot);
 }

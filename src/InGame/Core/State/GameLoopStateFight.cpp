@@ -1,5 +1,7 @@
 #include "InGame/Core/State/GameLoopStateFight.h"
 
+#include "InGame/UI/Popup/PopupManager.h"
+#include "InGame/UI/Popup/StatusUpgradeRewardPopup.h"
 #include "Common/Messages.h"
 #include "InGame/Character/Enemy/EnemyVM.h"
 #include "InGame/Character/Player/PlayerCharacterVM.h"
@@ -79,7 +81,7 @@ void GameLoopStateFight::OnEnter() {
   if (const Ref<StageVM> stage = CurrentStageData().Stage) stage->OnFightStart();
   StatusUpgradeRewardService::I().DeactivateAllUpgrades();
   UpdateShop(stageId, wave);
-  SetShowAdEvent(stageId, wave);
+  ShowUpgradeRewardPopup({_waveEvents, [=, this] { SetShowAdEvent(stageId, wave); }});
 }
 
 void GameLoopStateFight::UpdateShop(int stageId, int wave) {
@@ -105,6 +107,19 @@ void GameLoopStateFight::StartWave() {
   _prop->EnemyLocator->AddEnemies(roamers.EnemyVms());
   waves.StartWave();
   waves.AddEnemySpawnCount(0, living);
+}
+
+void GameLoopStateFight::ShowUpgradeRewardPopup(const Callback<>& onCloseCallBack) const {
+  const StatusUpgradeRewardService& boosts = StatusUpgradeRewardService::I();
+  const auto* offer =
+      boosts.GetWaveStatusUpgradeRewardData(CurrentStageData().Model->StageId(), CurrentWave());
+  if (!offer || !boosts.HasEnoughTicket()) return onCloseCallBack();
+  const auto popup = PopupManager::Instance()->Create<StatusUpgradeRewardPopup>("", LoadType::BuildIn);
+  if (!popup) return onCloseCallBack();
+
+  popup->Init(offer->UpgradeId);
+  popup->OnClose().First().Subscribe(popup, onCloseCallBack);
+  popup->Show();
 }
 
 void GameLoopStateFight::SetShowAdEvent(int stageId, int waveId) {

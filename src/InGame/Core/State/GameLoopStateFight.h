@@ -22,6 +22,7 @@ class GameLoopStateFight final : public BaseGameLoopState {
 
   void StartWave();
   static void UpdateShop(int stageId, int wave);
+  void ShowUpgradeRewardPopup(const Callback<>& onCloseCallBack) const;
   void SetShowAdEvent(int stageId, int waveId);
 
   /// A wave is over when nothing of it is left, and no boss is still to join it.

@@ -1,5 +1,10 @@
 #include "InGame/Core/State/GameLoopStateIntermission.h"
 
+#include "InGame/Tutorial/TutorialManager.h"
+#include "InGame/Tutorial/TutorialTaskBuildTurret.h"
+#include "InGame/Tutorial/TutorialTaskCollectCoin.h"
+#include "InGame/Tutorial/TutorialTaskGoFight.h"
+#include "InGame/Tutorial/TutorialTaskGoInventoryAndLevelUpWeapon.h"
 #include "InGame/Common/Area/BeginFightArea.h"
 #include "InGame/Common/BaseCamp/BaseCampModel.h"
 #include "InGame/Common/Gate/GateGroup.h"
@@ -23,6 +28,8 @@ namespace {
 
 constexpr int kBattleTracks = 4;
 constexpr float kMusicFadeTime = 1;
+/// In game time, before a tutorial that follows something else.
+constexpr float kTutorialDelay = 1;
 
 void PlayBattleMusic() {
   const std::string track = fmt::format("battle_0{}", Random::Visual().Range(1, kBattleTracks + 1));
@@ -32,6 +39,11 @@ void PlayBattleMusic() {
 }
 
 int TotalStage() { return StageProgressService::I().GetTotalStage(); }
+
+template <class T>
+std::shared_ptr<T> GiveTask() {
+  return TutorialManager::Instance()->GiveTask<T>();
+}
 
 }  // namespace
 
@@ -51,9 +63,7 @@ void GameLoopStateIntermission::OnEnter() {
   }
   SetDroneStatusIdFromStage();
   InitFieldEnemies();
-  OnReadyToFight();
-  HomePanel().ShowInventoryButton();
-  _isFirstTransition = false;
+  Run(PlayTutorials());
 }
 
 void GameLoopStateIntermission::OnExit() {
@@ -84,6 +94,61 @@ void GameLoopStateIntermission::InitFieldEnemies() const {
   stage->FirstFieldEnemySpawner()->RoamEnemies(stage->GetGateGroup()->Gate());
 }
 
+Task GameLoopStateIntermission::PlayTutorials() {
+  co_await PlaySecondStageTutorial();
+  PlayGoToCoinTutorial();
+  _isFirstTransition = false;
+}
+
+Task GameLoopStateIntermission::PlaySecondStageTutorial() {
+  if (TotalStage() != 2) co_return;
+  co_await Delay(kTutorialDelay);
+  co_await PlayUpgradeTutorial();
+}
+
+Task GameLoopStateIntermission::PlayUpgradeTutorial() {
+  const auto task = GiveTask<TutorialTaskGoInventoryAndLevelUpWeapon>();
+  if (!task) co_return;
+  task->Begin();
+  if (!task->IsEnded()) co_await NextValue(task->OnEndAsObservable());
+}
+
+void GameLoopStateIntermission::PlayGoToCoinTutorial() {
+  const auto task = TotalStage() > 1 ? nullptr : GiveTask<TutorialTaskCollectCoin>();
+  if (!task) return PlayBuildTurretTutorial();
+  task->OnEndAsObservable().First().Subscribe(this, [this] { PlayBuildTurretTutorial(); });
+  task->Begin();
+}
+
+void GameLoopStateIntermission::PlayBuildTurretTutorial() {
+  _buildTurretTask = GiveTask<TutorialTaskBuildTurret>();
+  if (!_buildTurretTask) return PlayGoFightTutorial();
+
+  // Only the very first stage insists on a turret before it offers the fight.
+  const bool isOptional = TotalStage() != 1;
+  if (isOptional) {
+    HomePanel().ShowInventoryButton();
+    OnReadyToFight();
+  }
+  _buildTurretTask->OnEndAsObservable().First().Subscribe(this, [this, isOptional] {
+    Timer::After(this, kTutorialDelay, [this, isOptional] {
+      if (_hasFightBegan) return;
+      PlayGoFightTutorial();
+      if (isOptional) PointAtFightCircle();
+    });
+  });
+  _buildTurretTask->Begin();
+}
+
+void GameLoopStateIntermission::PlayGoFightTutorial() {
+  OnReadyToFight();
+  if (const auto task = GiveTask<TutorialTaskGoFight>()) {
+    task->Begin();
+  } else {
+    HomePanel().ShowInventoryButton();
+  }
+}
+
 void GameLoopStateIntermission::OnReadyToFight() {
   if (std::exchange(_isAlreadyReadyToFight, true)) return;
   const Ref<StageVM> stage = CurrentStageData().Stage;
@@ -101,6 +166,8 @@ void GameLoopStateIntermission::PointAtFightCircle() {
 }
 
 void GameLoopStateIntermission::BeginFight() {
+  _hasFightBegan = true;
+  if (_buildTurretTask && !_buildTurretTask->IsEnded()) _buildTurretTask->Cancel();
   PlaySE("battlestart");
   PlayBattleMusic();
   HomePanel().ShowWaveUI(_prop->WaveManager);

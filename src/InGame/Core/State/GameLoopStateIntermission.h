@@ -4,6 +4,8 @@
 
 namespace Ravelin::InGame {
 
+class TutorialTaskBuildTurret;
+
 /// The calm before a stage: it is prepared, the first stages' tutorials run, and the circle that
 /// begins the fight is offered.
 class GameLoopStateIntermission final : public BaseGameLoopState {
@@ -18,15 +20,25 @@ class GameLoopStateIntermission final : public BaseGameLoopState {
   void SetDroneStatusIdFromStage() const;
   void InitFieldEnemies() const;
 
+  // The tutorial chain. Each link leads to the next, and it always ends in `OnReadyToFight`.
+  Task PlayTutorials();
+  Task PlaySecondStageTutorial();
+  Task PlayUpgradeTutorial();
+  void PlayGoToCoinTutorial();
+  void PlayBuildTurretTutorial();
+  void PlayGoFightTutorial();
+
   void OnReadyToFight();
   void PointAtFightCircle();
   void BeginFight();
 
   Subscription _beginFightEvent;
+  std::shared_ptr<TutorialTaskBuildTurret> _buildTurretTask;
   Ref<TargetArrow> _goFightArrow;
   bool _isAlreadyReadyToFight = false;
   /// These two describe the scene, not the entry.
   bool _isFirstTransition = true;
+  bool _hasFightBegan = false;
 };
 
 }  // namespace Ravelin::InGame

@@ -1,5 +1,7 @@
 #include "InGame/Core/State/GameLoopStateIntro.h"
 
+#include "InGame/Tutorial/TutorialManager.h"
+#include "InGame/Tutorial/TutorialTaskHowToMove.h"
 #include "Common/Messages.h"
 #include "InGame/Character/Enemy/EnemyModel.h"
 #include "InGame/Character/Player/PlayerCharacterVM.h"
@@ -60,6 +62,7 @@ Task GameLoopStateIntro::PlayIntro() {
     _goEliminateArrow =
         PointAt(WayPointManager::Instance()->GetWayPoint(WayPointType::EliminateEnemy, 0));
   }
+  PlayMoveTutorial();
 }
 
 void GameLoopStateIntro::ProtectBaseCamp() {
@@ -89,6 +92,10 @@ void GameLoopStateIntro::OnAllEnemiesEliminated() {
   ClearArrow(_goEliminateArrow);
   camp.EnableHealArea();
   _prop->RequestState(GameLoopStateType::Intermission);
+}
+
+void GameLoopStateIntro::PlayMoveTutorial() {
+  if (const auto task = TutorialManager::Instance()->GiveTask<TutorialTaskHowToMove>()) task->Begin();
 }
 
 }  // namespace Ravelin::InGame

@@ -18,6 +18,7 @@ class GameLoopStateIntro final : public BaseGameLoopState {
   void ProtectBaseCamp();
   void WaitForEnemyElimination();
   void OnAllEnemiesEliminated();
+  static void PlayMoveTutorial();
 
   /// At this share of the camp's health the intro's enemies stop hurting it.
   float _autoEnableForceFieldHealthScale = 0.3f;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "InGame/Inventory/InventoryPanelVM.h"
+#include "InGame/UI/Panel/MaskPanelVM.h"
+#include "InGame/UI/Panel/TutorialPanelVM.h"
 #include "InGame/UI/FPSCounter.h"
 #include "InGame/UI/Panel/BossReleasingPanelVM.h"
 #include "InGame/UI/Panel/Home/HomePanelVM.h"
@@ -17,7 +20,10 @@ REGISTER_COMPONENT(PanelManager);
 void PanelManager::Describe(Fields& fields) {
   QMSceneSingleton::Describe(fields);
   fields.Required("_homePanel", _homePanel);
+  fields.Required("_inventoryPanel", _inventoryPanel);
   fields.Required("_pausePanel", _pausePanel);
+  fields.Required("_tutorialPanel", _tutorialPanel);
+  fields.Required("_maskPanel", _maskPanel);
   fields.Required("_bossReleasingPanel", _bossReleasingPanel);
   fields.Required("_shopPanel", _shopPanel);
   fields.Required("_fpsCounter", _fpsCounter);
@@ -35,10 +41,22 @@ void PanelManager::AddPanel(PanelType type, const Ref<TPanel>& panel) {
 
 void PanelManager::Init() {
   AddPanel<HomePanelModel>(PanelType::Home, _homePanel);
+  AddPanel<InventoryPanelModel>(PanelType::Inventory, _inventoryPanel);
   AddPanel<PausePanelModel>(PanelType::Pause, _pausePanel);
+  InitTutorialOverlays();
   _bossReleasingPanel->Init(std::make_shared<BossReleasingPanelModel>());
   AddPanel<ShopPanelModel>(PanelType::Shop, _shopPanel);
   _fpsCounter->Init();
+}
+
+void PanelManager::InitTutorialOverlays() const {
+  _tutorialPanel->Init(std::make_shared<TutorialPanelModel>());
+  const WeaponInventoryModel& weapons = _inventoryPanel->Weapons();
+  if (!weapons.WeaponCells.empty()) {
+    _tutorialPanel->SetWeaponCell(weapons.WeaponCells.front(), weapons.WeaponCellModels.front());
+  }
+  _tutorialPanel->SetScrollRect(_inventoryPanel->ScrollRect());
+  _maskPanel->Init(std::make_shared<MaskPanelModel>());
 }
 
 void PanelManager::ShowPanel(PanelType type) {

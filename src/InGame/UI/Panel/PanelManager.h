@@ -13,8 +13,11 @@ class BasePanelModel;
 class BossReleasingPanelVM;
 class FPSCounter;
 class HomePanelVM;
+class InventoryPanelVM;
+class MaskPanelVM;
 class PausePanelVM;
 class ShopPanelVM;
+class TutorialPanelVM;
 
 /// Owns the stack of full-screen panels and the overlays beside it. The banner advert shows only
 /// while the HUD is alone in the stack.
@@ -38,6 +41,9 @@ class PanelManager final : public QMSceneSingleton<PanelManager> {
   bool IsOnlyOpenHomePanel() const;
 
   const Ref<HomePanelVM>& HomePanel() const { return _homePanel; }
+  const Ref<InventoryPanelVM>& InventoryPanel() const { return _inventoryPanel; }
+  const Ref<TutorialPanelVM>& TutorialPanel() const { return _tutorialPanel; }
+  const Ref<MaskPanelVM>& MaskPanel() const { return _maskPanel; }
   const Ref<BossReleasingPanelVM>& BossReleasingPanel() const { return _bossReleasingPanel; }
 
  private:
@@ -50,10 +56,14 @@ class PanelManager final : public QMSceneSingleton<PanelManager> {
 
   template <class TModel, class TPanel>
   void AddPanel(PanelType type, const Ref<TPanel>& panel);
+  void InitTutorialOverlays() const;
   bool IsShown(PanelType type) const;
 
   Ref<HomePanelVM> _homePanel;
+  Ref<InventoryPanelVM> _inventoryPanel;
   Ref<PausePanelVM> _pausePanel;
+  Ref<TutorialPanelVM> _tutorialPanel;
+  Ref<MaskPanelVM> _maskPanel;
   Ref<BossReleasingPanelVM> _bossReleasingPanel;
   Ref<ShopPanelVM> _shopPanel;
   Ref<FPSCounter> _fpsCounter;

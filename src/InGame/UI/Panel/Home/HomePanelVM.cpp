@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "InGame/Inventory/InventoryPanelVM.h"
 #include "Common/Messages.h"
 #include "Engine/Animation/TweenAnimation.h"
 #include "Engine/Ui/Ui.h"
@@ -53,13 +54,13 @@ void HomePanelVM::OnInitialize() {
   _bossHealthUi->Init(std::make_shared<BossHealthUIModel>());
   _coinRewardButton->Init();
   _announceUIView->Init();
-  _inventoryNotiIcon->SetActive(false);
 }
 
 void HomePanelVM::Bind() {
   const WalletService& wallet = WalletService::I();
   wallet.Coin().Subscribe(this, [this](int amount) { _coinIndicator->SetAmount(amount); });
   wallet.Dollar().Subscribe(this, [this](int amount) { _dollarIndicator->SetAmount(amount); });
+  Merge(wallet.Coin().AsUnit(), wallet.Dollar().AsUnit(), Bus::Receive<UpdateInventoryNoti>().AsUnit()).Subscribe(this, [this] { UpdateInventoryNotiVisibility(); });
   BindLevel();
   Bus::Receive<AnnouceMessage>().Subscribe(
       this, [this](const AnnouceMessage& message) { _announceUIView->Announce(message.Message); });
@@ -102,7 +103,10 @@ void HomePanelVM::OpenOnClick(const Button& button, PanelType type) {
   button.OnClick().Subscribe(this, [type] { PanelManager::Instance()->ShowPanel(type); });
 }
 
-void HomePanelVM::OnShow() { TimeManager::Instance()->Resume(); }
+void HomePanelVM::OnShow() {
+  TimeManager::Instance()->Resume();
+  UpdateInventoryNotiVisibility();
+}
 
 void HomePanelVM::OnHide() { TimeManager::Instance()->Pause(); }
 
@@ -134,7 +138,16 @@ void HomePanelVM::HideBossHealthUI() const {
 }
 
 void HomePanelVM::ShowInventoryButton() const {
-  _inventoryBtn->GetObject().SetActive(PanelManager::Instance()->HasPanel(PanelType::Inventory));
+  _inventoryBtn->GetObject().SetActive(true);
+  UpdateInventoryNotiVisibility();
+}
+
+bool HomePanelVM::HasAnyInventoryUpgrade() {
+  return PanelManager::Instance()->InventoryPanel()->CanUpgradeAnyWeapon();
+}
+
+void HomePanelVM::UpdateInventoryNotiVisibility() const {
+  _inventoryNotiIcon->SetActive(HasAnyInventoryUpgrade());
 }
 
 void HomePanelVM::ShowCoinRewardButton() const { _coinRewardButton->SetCanShow(true); }

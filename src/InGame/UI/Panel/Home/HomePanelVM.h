@@ -42,6 +42,8 @@ class HomePanelVM final : public BasePanelVM<HomePanelModel> {
 
   /// The button stays away in a scene that has no inventory.
   void ShowInventoryButton() const;
+  static bool HasAnyInventoryUpgrade();
+  void UpdateInventoryNotiVisibility() const;
   void HideInventoryButton() const { _inventoryBtn->GetObject().SetActive(false); }
   void ShowCoinRewardButton() const;
   void HideCoinRewardButton() const;

@@ -1,0 +1,65 @@
+#pragma once
+
+
+#include "InGame/Inventory/WeaponCellModel.h"
+#include "Shared/MVVM/VM.h"
+
+namespace Engine {
+class Button;
+class Image;
+class Text;
+}  // namespace Engine
+
+namespace Ravelin::InGame {
+
+class CurrencyUpgradeButton;
+class WeaponStatsView;
+class WeaponUnlockButton;
+
+/// A row of the weapon list. A tap equips the weapon; its one button unlocks or upgrades it.
+class WeaponCellVM final : public VM<WeaponCellModel> {
+ public:
+  void Describe(Fields& fields) override;
+  void Init(std::shared_ptr<WeaponCellModel> model) override;
+  void Refresh() const;
+
+  const Subject<>& OnUpgradeAsObservable() const { return _onUpgrade; }
+  Ref<CurrencyUpgradeButton> CurrencyUpgradeBtn() const { return _currencyUpgradeBtn; }
+
+ private:
+  static constexpr Color UnlockIconColor{1, 1, 1, 1};
+  static constexpr Color LockIconColor{0, 0, 0, 1};
+
+  void Bind() override;
+  void SetEvent() override;
+  void RefreshLock() const;
+  void RefreshBtns() const;
+  void SwitchEquipUI(bool isEquipped) const;
+  void Equip() const;
+  void Unlock() const;
+  void UpgradeByCurrency();
+  void UpgradeByRewardAd();
+  void Upgrade();
+  void PlaySound() const;
+
+  Ref<Image> _weaponIcon;
+  Ref<Text> _nameText;
+  Ref<Text> _levelText;
+  Ref<SceneObject> _unlockWeaponIconBgObj;
+  Ref<SceneObject> _lockWeaponIconBgObj;
+  Ref<Button> _equipBtn;
+  Ref<SceneObject> _unlockBackGroundObj;
+  Ref<SceneObject> _lockBackGroundObj;
+  Ref<SceneObject> _equipFrameObj;
+  Ref<SceneObject> _equipIconBackgroundObj;
+  Ref<SceneObject> _unlockLevelGroupObj;
+  Ref<Text> _unlockLevelText;
+  Ref<WeaponStatsView> _stats;
+  Ref<WeaponUnlockButton> _unlockBtn;
+  Ref<CurrencyUpgradeButton> _currencyUpgradeBtn;
+  Ref<Button> _rewardUpgradeBtn;
+  Ref<SceneObject> _maxBtnObj;
+  Subject<> _onUpgrade;
+};
+
+}  // namespace Ravelin::InGame
