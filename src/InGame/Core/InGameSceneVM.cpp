@@ -1,7 +1,5 @@
 #include "InGame/Core/InGameSceneVM.h"
 
-#include "InGame/UI/Popup/UnlockWeaponPopup.h"
-#include "Shared/Service/WeaponService.h"
 #include "Engine/Core/Application.h"
 #include "InGame/Camera/InGameCoreCamera.h"
 #include "InGame/Character/Player/PlayerCharacterVM.h"
@@ -11,7 +9,9 @@
 #include "InGame/Creative/InGameSettingsManager.h"
 #include "InGame/Tutorial/WayPointManager.h"
 #include "InGame/UI/Panel/PanelManager.h"
+#include "InGame/UI/Popup/UnlockWeaponPopup.h"
 #include "Shared/Service/AdService.h"
+#include "Shared/Service/WeaponService.h"
 
 namespace Ravelin::InGame {
 
@@ -45,7 +45,8 @@ void InGameSceneVM::Init(std::shared_ptr<InGameSceneModel> prop) {
 
 void InGameSceneVM::Bind() {
   WeaponService::I().UnlockByLevelUpWeaponId().Skip(1).Subscribe(this, &UnlockWeaponPopup::Open);
- Application::I().OnQuit.Subscribe(this, &Resources::UnloadUnused); }
+  Application::I().OnQuit.Subscribe(this, &Resources::UnloadUnused);
+}
 
 void InGameSceneVM::Exit(const SceneExitMessage& message) {
   _prop->Save();

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "Shared/MVVM/Model.h"
 #include "Shared/MVVM/VM.h"
 #include "Shared/Service/WalletService.h"

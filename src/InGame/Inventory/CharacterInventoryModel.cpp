@@ -19,7 +19,8 @@ void CharacterInventoryModel::UpdateModel() {
   Speed = status.Speed().Value();
   IsMaxUpgradeCount = status.IsMaxUpgradeCount();
   UpgradeCoinCount = status.GetUpgradeCoinCount();
-  CanCoinUpgrade = !IsMaxUpgradeCount && UpgradeCount < Level - 1 && WalletService::I().Coin().Value() >= UpgradeCoinCount;
+  CanCoinUpgrade = !IsMaxUpgradeCount && UpgradeCount < Level - 1 &&
+                   WalletService::I().Coin().Value() >= UpgradeCoinCount;
   if (!IsMaxUpgradeCount) UpdateRates();
 }
 

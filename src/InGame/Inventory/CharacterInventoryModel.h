@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "InGame/Inventory/BaseInventoryVM.h"
 
 namespace Ravelin::InGame {

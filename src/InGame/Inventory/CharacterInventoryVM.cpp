@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Common/SoundEffect.h"
 #include "Engine/Ui/Ui.h"
 #include "InGame/Inventory/CharacterPreview.h"
 #include "InGame/Inventory/StatusUpgradeRateText.h"
@@ -10,7 +11,6 @@
 #include "Shared/Service/PlayerStatusService.h"
 #include "Shared/Service/StageProgressService.h"
 #include "Shared/Utility/Extention/StrExt.h"
-#include "Common/SoundEffect.h"
 
 namespace Ravelin::InGame {
 
@@ -59,7 +59,8 @@ void CharacterInventoryVM::RefreshLevel() const {
   const bool isFull = _prop->IsMaxLevel || _prop->MaxExp <= 0;
   _levelText->SetText(std::to_string(_prop->Level));
   _expText->SetText(isFull ? kMaxText : fmt::format("{0}/{1}", _prop->Exp, _prop->MaxExp));
-  _expGauge->SetFillAmount(isFull ? 1 : static_cast<float>(_prop->Exp) / static_cast<float>(_prop->MaxExp));
+  _expGauge->SetFillAmount(
+      isFull ? 1 : static_cast<float>(_prop->Exp) / static_cast<float>(_prop->MaxExp));
 }
 
 void CharacterInventoryVM::RefreshStats() const {

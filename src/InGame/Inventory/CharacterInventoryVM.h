@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "InGame/Inventory/CharacterInventoryModel.h"
 
 namespace Engine {

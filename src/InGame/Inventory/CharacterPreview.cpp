@@ -1,6 +1,5 @@
 #include "InGame/Inventory/CharacterPreview.h"
 
-
 #include "Engine/Animation/Animator.h"
 #include "Engine/Effects/ParticleSystem.h"
 #include "Engine/Render/Camera.h"
@@ -41,6 +40,8 @@ void CharacterPreview::PlayPoseAnimation() const {
   _animator->Play(PoseStateName);
 }
 
-std::shared_ptr<const Texture> CharacterPreview::Picture() const { return _camera->TargetTexture(); }
+std::shared_ptr<const Texture> CharacterPreview::Picture() const {
+  return _camera->TargetTexture();
+}
 
 }  // namespace Ravelin::InGame

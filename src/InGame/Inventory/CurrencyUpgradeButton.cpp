@@ -1,6 +1,5 @@
 #include "InGame/Inventory/CurrencyUpgradeButton.h"
 
-
 #include "Engine/Ui/Widgets/Text.h"
 
 namespace Ravelin::InGame {

@@ -11,8 +11,10 @@ namespace Ravelin::InGame {
 /// The two halves of the inventory.
 class InventoryPanelModel final : public BasePanelModel {
  public:
-  const std::shared_ptr<CharacterInventoryModel> CharacterInventory = std::make_shared<CharacterInventoryModel>();
-  const std::shared_ptr<WeaponInventoryModel> WeaponInventory = std::make_shared<WeaponInventoryModel>();
+  const std::shared_ptr<CharacterInventoryModel> CharacterInventory =
+      std::make_shared<CharacterInventoryModel>();
+  const std::shared_ptr<WeaponInventoryModel> WeaponInventory =
+      std::make_shared<WeaponInventoryModel>();
 };
 
 }  // namespace Ravelin::InGame

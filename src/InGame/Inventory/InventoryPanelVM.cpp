@@ -42,15 +42,17 @@ void InventoryPanelVM::Bind() {
   const WalletService& wallet = WalletService::I();
   wallet.Coin().Subscribe(this, [this](int coins) { _coinIndicator->SetAmount(coins); });
   wallet.Dollar().Subscribe(this, [this](int dollars) { _dollarIndicator->SetAmount(dollars); });
-  WeaponService::I().CurrentWeaponType().Skip(1).Subscribe(_characterPreview, [preview = _characterPreview](WeaponType type) {
-    preview->ChangeWeaponObj(type);
-    preview->PlayPoseAnimation();
-  });
+  WeaponService::I().CurrentWeaponType().Skip(1).Subscribe(
+      _characterPreview, [preview = _characterPreview](WeaponType type) {
+        preview->ChangeWeaponObj(type);
+        preview->PlayPoseAnimation();
+      });
 }
 
 void InventoryPanelVM::SetEvent() {
   BasePanelVM::SetEvent();
-  PlayerSkinService::I().CurrentSkinLevel().Subscribe(_characterPreview, [preview = _characterPreview](int level) { preview->SetLevel(level); });
+  PlayerSkinService::I().CurrentSkinLevel().Subscribe(
+      _characterPreview, [preview = _characterPreview](int level) { preview->SetLevel(level); });
 }
 
 void InventoryPanelVM::OnShow() {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "InGame/Inventory/InventoryPanelModel.h"
 #include "InGame/UI/Panel/BasePanelVM.h"
 

@@ -1,6 +1,5 @@
 #include "InGame/Inventory/PriceButton.h"
 
-
 #include "Engine/Ui/Widgets/Button.h"
 #include "Engine/Ui/Widgets/Text.h"
 

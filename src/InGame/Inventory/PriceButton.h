@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "Shared/Prelude.h"
 
 namespace Engine {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "InGame/Inventory/WeaponLevelData.h"
 #include "Shared/MVVM/Model.h"
 #include "Shared/Service/WalletService.h"

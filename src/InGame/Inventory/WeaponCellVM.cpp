@@ -47,7 +47,8 @@ void WeaponCellVM::Init(std::shared_ptr<WeaponCellModel> model) {
 }
 
 void WeaponCellVM::Bind() {
-  WeaponService::I().CurrentWeaponType().Subscribe(this, [this](WeaponType type) { SwitchEquipUI(type == _prop->WeaponType); });
+  WeaponService::I().CurrentWeaponType().Subscribe(
+      this, [this](WeaponType type) { SwitchEquipUI(type == _prop->WeaponType); });
 }
 
 void WeaponCellVM::SetEvent() {
@@ -77,14 +78,17 @@ void WeaponCellVM::RefreshLock() const {
 
 void WeaponCellVM::RefreshBtns() const {
   const WeaponCellModel& weapon = *_prop;
-  const bool offersVideo = weapon.IsEnableUpgrade() && weapon.IsUpgradeByCoin && !weapon.IsEnoughCoin() && WeaponService::I().CanUpgradeByAd(weapon.WeaponId);
+  const bool offersVideo = weapon.IsEnableUpgrade() && weapon.IsUpgradeByCoin &&
+                           !weapon.IsEnoughCoin() &&
+                           WeaponService::I().CanUpgradeByAd(weapon.WeaponId);
   _unlockBtn->GetObject().SetActive(!weapon.IsUnlock);
   _maxBtnObj->SetActive(weapon.IsUnlock && weapon.IsMaxLevel);
   _rewardUpgradeBtn->GetObject().SetActive(offersVideo);
   _currencyUpgradeBtn->GetObject().SetActive(weapon.IsEnableUpgrade() && !offersVideo);
 
   _unlockBtn->SetInfo(weapon.UnlockDollarCount(), weapon.IsEnoughUnlockDollar());
-  _currencyUpgradeBtn->SetInfo(weapon.IsUpgradeByCoin, weapon.UpgradePrice(), weapon.CanPayUpgrade());
+  _currencyUpgradeBtn->SetInfo(weapon.IsUpgradeByCoin, weapon.UpgradePrice(),
+                               weapon.CanPayUpgrade());
 }
 
 void WeaponCellVM::SwitchEquipUI(bool isEquipped) const {

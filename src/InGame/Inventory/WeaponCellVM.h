@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "InGame/Inventory/WeaponCellModel.h"
 #include "Shared/MVVM/VM.h"
 

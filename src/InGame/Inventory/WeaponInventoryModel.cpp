@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace Ravelin::InGame {
 
 WeaponInventoryModel::WeaponInventoryModel() {
@@ -12,7 +11,8 @@ WeaponInventoryModel::WeaponInventoryModel() {
   std::ranges::sort(Weapons, {}, &WeaponDTO::SortOrder);
 }
 
-void WeaponInventoryModel::AddWeaponCell(Ref<WeaponCellVM> cell, std::shared_ptr<WeaponCellModel> model) {
+void WeaponInventoryModel::AddWeaponCell(Ref<WeaponCellVM> cell,
+                                         std::shared_ptr<WeaponCellModel> model) {
   WeaponCells.push_back(cell);
   WeaponCellModels.push_back(std::move(model));
 }

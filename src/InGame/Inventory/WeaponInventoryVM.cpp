@@ -1,6 +1,5 @@
 #include "InGame/Inventory/WeaponInventoryVM.h"
 
-
 #include "InGame/Inventory/CharacterPreview.h"
 #include "InGame/Inventory/WeaponCellVM.h"
 

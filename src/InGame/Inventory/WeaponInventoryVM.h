@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "InGame/Inventory/WeaponInventoryModel.h"
 
 namespace Ravelin::InGame {

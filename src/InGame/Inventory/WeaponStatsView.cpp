@@ -1,6 +1,5 @@
 #include "InGame/Inventory/WeaponStatsView.h"
 
-
 #include "Engine/Ui/Widgets/Text.h"
 #include "InGame/Inventory/StatusUpgradeRateText.h"
 #include "InGame/Inventory/WeaponLevelData.h"

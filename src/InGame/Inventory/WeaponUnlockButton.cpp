@@ -1,6 +1,5 @@
 #include "InGame/Inventory/WeaponUnlockButton.h"
 
-
 #include "Engine/Ui/Widgets/Text.h"
 
 namespace Ravelin::InGame {

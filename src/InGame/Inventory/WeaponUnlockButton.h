@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "InGame/Inventory/PriceButton.h"
 
 namespace Ravelin::InGame {

@@ -1,6 +1,5 @@
 #include "InGame/Tutorial/TutorialArrowTask.h"
 
-
 #include "InGame/Controller/PlayerControllerVM.h"
 #include "InGame/Tutorial/TargetArrowManager.h"
 #include "InGame/Tutorial/WayPointManager.h"
@@ -21,7 +20,9 @@ Ref<WayPoint> TutorialArrowTask::PointAt(WayPointType type, int id) {
     return nullptr;
   }
   Transform& character = PlayerControllerVM::Model()->Pawn().Value()->transform();
-  _arrow = TargetArrowManager::Instance()->CreateArrow(character, wayPoint->GetTransform(), /*shouldClearOthers=*/true, kRootOffset, wayPoint->ArrowOffset());
+  _arrow = TargetArrowManager::Instance()->CreateArrow(character, wayPoint->GetTransform(),
+                                                       /*shouldClearOthers=*/true, kRootOffset,
+                                                       wayPoint->ArrowOffset());
   return wayPoint;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "InGame/Tutorial/TutorialTaskBase.h"
 #include "InGame/Tutorial/WayPoint.h"
 

@@ -1,6 +1,5 @@
 #include "InGame/Tutorial/TutorialManager.h"
 
-
 #include "Shared/Service/TutorialService.h"
 
 namespace Ravelin::InGame {

@@ -1,6 +1,5 @@
 #include "InGame/Tutorial/TutorialTaskAvoidEnemy.h"
 
-
 #include "InGame/UI/Popup/AvoidEnemyPopUp.h"
 #include "InGame/UI/Popup/PopupManager.h"
 

@@ -1,6 +1,5 @@
 #include "InGame/Tutorial/TutorialTaskBase.h"
 
-
 #include "InGame/UI/Panel/PanelManager.h"
 #include "InGame/UI/Panel/TutorialPanelVM.h"
 #include "Shared/Service/TutorialService.h"

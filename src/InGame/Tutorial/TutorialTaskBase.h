@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "InGame/Tutorial/TutorialTaskType.h"
 #include "Shared/Prelude.h"
 

@@ -1,6 +1,5 @@
 #include "InGame/Tutorial/TutorialTaskBuildTurret.h"
 
-
 #include "Common/Messages.h"
 #include "InGame/Turret/TurretShopVM.h"
 #include "Shared/Service/StageProgressService.h"
@@ -16,7 +15,8 @@ void TutorialTaskBuildTurret::OnBegin() {
   if (!shop) return Cancel();
 
   shop->ResetUpgradeLevel();
-  Bus::Receive<OnBuildTurretMessage>().First().Subscribe(_tokenRegistration, [this] { OnTurretBuilt(); });
+  Bus::Receive<OnBuildTurretMessage>().First().Subscribe(_tokenRegistration,
+                                                         [this] { OnTurretBuilt(); });
 }
 
 void TutorialTaskBuildTurret::OnTurretBuilt() {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "InGame/Tutorial/TutorialArrowTask.h"
 
 namespace Ravelin::InGame {

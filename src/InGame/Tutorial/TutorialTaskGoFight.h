@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "InGame/Tutorial/TutorialArrowTask.h"
 #include "Shared/Service/StageProgressService.h"
 

@@ -1,6 +1,5 @@
 #include "InGame/Tutorial/TutorialTaskGoInventoryAndLevelUpWeapon.h"
 
-
 #include "Engine/Ui/Ui.h"
 #include "InGame/Inventory/CurrencyUpgradeButton.h"
 #include "InGame/Inventory/WeaponCellVM.h"
@@ -35,7 +34,8 @@ void TutorialTaskGoInventoryAndLevelUpWeapon::GuideToUpgrade() {
   mask->AddMask(_weaponCell->GetComponent<RectTransform>());
   mask->PointAt(_weaponCell->CurrencyUpgradeBtn()->GetComponent<RectTransform>());
   TutorialPanel().SetText("Level up your weapons!");
-  _weaponCell->OnUpgradeAsObservable().First().Subscribe(_tokenRegistration, [this] { Complete(); });
+  _weaponCell->OnUpgradeAsObservable().First().Subscribe(_tokenRegistration,
+                                                         [this] { Complete(); });
 }
 
 void TutorialTaskGoInventoryAndLevelUpWeapon::TopUpWallet() const {

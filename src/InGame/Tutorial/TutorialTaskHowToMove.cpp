@@ -1,6 +1,5 @@
 #include "InGame/Tutorial/TutorialTaskHowToMove.h"
 
-
 #include "InGame/Controller/PlayerControllerVM.h"
 #include "InGame/UI/Panel/TutorialPanelVM.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "InGame/Tutorial/TutorialTaskBase.h"
 
 namespace Ravelin::InGame {

@@ -1,8 +1,8 @@
 
 #include "InGame/Inventory/CharacterPreview.h"
 #include "InGame/Inventory/InventoryPanelVM.h"
-#include "Shared/Service/PlayerStatusService.h"
 #include "InGame/UI/ScreenTest.h"
+#include "Shared/Service/PlayerStatusService.h"
 #include "Shared/Service/WeaponService.h"
 
 namespace Ravelin::InGame {

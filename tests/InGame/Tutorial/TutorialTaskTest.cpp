@@ -13,7 +13,8 @@ class TutorialTasks : public ScreenTest {
  protected:
   template <class T>
   std::shared_ptr<T> Give() {
-    if (!TutorialManager::Instance()) Spawn("components: {TutorialManager: {IsDontDestroy: false}}");
+    if (!TutorialManager::Instance())
+      Spawn("components: {TutorialManager: {IsDontDestroy: false}}");
     return TutorialManager::Instance()->GiveTask<T>();
   }
 };

@@ -1,8 +1,8 @@
 
 #include "InGame/UI/Popup/StatusUpgradeRewardPopup.h"
 #include "InGame/UI/Popup/UnlockWeaponPopup.h"
-#include "Shared/Service/StatusUpgradeRewardService.h"
 #include "InGame/UI/ScreenTest.h"
+#include "Shared/Service/StatusUpgradeRewardService.h"
 #include "Shared/Service/WeaponService.h"
 
 namespace Ravelin::InGame {
@@ -55,7 +55,9 @@ TEST_F(OfferPopups, VideoBuysOneBoostForOneTicket) {
   ASSERT_TRUE(Play("expect texts has +50%\nexpect texts has x2\nexpect texts has \"5/5 Left\""));
   ASSERT_TRUE(WatchVideo("TakeBoost"));
 
-  EXPECT_EQ(std::ranges::count_if(boosts.StatusUpgradeRewardTypeDataList(), &StatusUpgradeRewardTypeData::IsActive), 1);
+  EXPECT_EQ(std::ranges::count_if(boosts.StatusUpgradeRewardTypeDataList(),
+                                  &StatusUpgradeRewardTypeData::IsActive),
+            1);
   EXPECT_EQ(boosts.GetRewardLeftCount(), tickets - 1);
   EXPECT_EQ(closes, 1);
   EXPECT_FALSE(IsPaused());

@@ -1,7 +1,5 @@
 #include "InGame/Character/Enemy/EnemyVM.h"
 
-#include "InGame/Tutorial/TutorialManager.h"
-#include "InGame/Tutorial/TutorialTaskAvoidEnemy.h"
 #include "Common/Messages.h"
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/TriggerEvents.h"
@@ -14,6 +12,8 @@
 #include "InGame/Common/Road/Road.h"
 #include "InGame/Common/Spawner/ChildEnemySpawnerVM.h"
 #include "InGame/Turret/TurretVM.h"
+#include "InGame/Tutorial/TutorialManager.h"
+#include "InGame/Tutorial/TutorialTaskAvoidEnemy.h"
 #include "InGame/Weapon/WeaponVM.h"
 #include "Shared/Service/PlayerStatusService.h"
 

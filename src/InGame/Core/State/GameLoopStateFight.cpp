@@ -1,7 +1,5 @@
 #include "InGame/Core/State/GameLoopStateFight.h"
 
-#include "InGame/UI/Popup/PopupManager.h"
-#include "InGame/UI/Popup/StatusUpgradeRewardPopup.h"
 #include "Common/Messages.h"
 #include "InGame/Character/Enemy/EnemyVM.h"
 #include "InGame/Character/Player/PlayerCharacterVM.h"
@@ -23,6 +21,7 @@
 #include "InGame/UI/Panel/PanelManager.h"
 #include "InGame/UI/Panel/Shop/ShopMessages.h"
 #include "InGame/UI/Popup/PopupManager.h"
+#include "InGame/UI/Popup/StatusUpgradeRewardPopup.h"
 #include "Shared/Service/AdService.h"
 #include "Shared/Service/AnalyticsService.h"
 #include "Shared/Service/InterCoolDownService.h"
@@ -114,7 +113,8 @@ void GameLoopStateFight::ShowUpgradeRewardPopup(const Callback<>& onCloseCallBac
   const auto* offer =
       boosts.GetWaveStatusUpgradeRewardData(CurrentStageData().Model->StageId(), CurrentWave());
   if (!offer || !boosts.HasEnoughTicket()) return onCloseCallBack();
-  const auto popup = PopupManager::Instance()->Create<StatusUpgradeRewardPopup>("", LoadType::BuildIn);
+  const auto popup =
+      PopupManager::Instance()->Create<StatusUpgradeRewardPopup>("", LoadType::BuildIn);
   if (!popup) return onCloseCallBack();
 
   popup->Init(offer->UpgradeId);

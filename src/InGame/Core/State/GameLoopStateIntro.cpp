@@ -1,7 +1,5 @@
 #include "InGame/Core/State/GameLoopStateIntro.h"
 
-#include "InGame/Tutorial/TutorialManager.h"
-#include "InGame/Tutorial/TutorialTaskHowToMove.h"
 #include "Common/Messages.h"
 #include "InGame/Character/Enemy/EnemyModel.h"
 #include "InGame/Character/Player/PlayerCharacterVM.h"
@@ -13,6 +11,8 @@
 #include "InGame/Common/Stage/StageManagerModel.h"
 #include "InGame/Common/Stage/StageVM.h"
 #include "InGame/Core/GameLooperVM.h"
+#include "InGame/Tutorial/TutorialManager.h"
+#include "InGame/Tutorial/TutorialTaskHowToMove.h"
 #include "InGame/Tutorial/WayPointManager.h"
 #include "InGame/UI/Panel/Home/HomePanelVM.h"
 
@@ -95,7 +95,8 @@ void GameLoopStateIntro::OnAllEnemiesEliminated() {
 }
 
 void GameLoopStateIntro::PlayMoveTutorial() {
-  if (const auto task = TutorialManager::Instance()->GiveTask<TutorialTaskHowToMove>()) task->Begin();
+  if (const auto task = TutorialManager::Instance()->GiveTask<TutorialTaskHowToMove>())
+    task->Begin();
 }
 
 }  // namespace Ravelin::InGame

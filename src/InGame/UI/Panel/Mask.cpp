@@ -1,6 +1,5 @@
 #include "InGame/UI/Panel/Mask.h"
 
-
 #include "Engine/Ui/RectTransform.h"
 
 namespace Ravelin::InGame {

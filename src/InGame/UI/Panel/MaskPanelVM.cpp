@@ -1,6 +1,5 @@
 #include "InGame/UI/Panel/MaskPanelVM.h"
 
-
 #include "Engine/Ui/Ui.h"
 #include "InGame/UI/Panel/Mask.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "InGame/UI/Panel/BasePanelVM.h"
 
 namespace Engine {

@@ -4,13 +4,13 @@
 #include <stdexcept>
 
 #include "InGame/Inventory/InventoryPanelVM.h"
-#include "InGame/UI/Panel/MaskPanelVM.h"
-#include "InGame/UI/Panel/TutorialPanelVM.h"
 #include "InGame/UI/FPSCounter.h"
 #include "InGame/UI/Panel/BossReleasingPanelVM.h"
 #include "InGame/UI/Panel/Home/HomePanelVM.h"
+#include "InGame/UI/Panel/MaskPanelVM.h"
 #include "InGame/UI/Panel/PausePanelVM.h"
 #include "InGame/UI/Panel/Shop/ShopPanelVM.h"
+#include "InGame/UI/Panel/TutorialPanelVM.h"
 #include "Shared/Service/AdService.h"
 
 namespace Ravelin::InGame {

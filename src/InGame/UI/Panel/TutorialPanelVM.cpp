@@ -1,6 +1,5 @@
 #include "InGame/UI/Panel/TutorialPanelVM.h"
 
-
 #include "Engine/Ui/Ui.h"
 #include "InGame/UI/Panel/MaskPanelVM.h"
 #include "InGame/UI/Panel/PanelManager.h"
@@ -40,7 +39,8 @@ void TutorialPanelVM::GuideButton(Ref<Button> button, Callback<> onClickedCallBa
   });
 }
 
-void TutorialPanelVM::SetWeaponCell(Ref<WeaponCellVM> cell, std::shared_ptr<WeaponCellModel> model) {
+void TutorialPanelVM::SetWeaponCell(Ref<WeaponCellVM> cell,
+                                    std::shared_ptr<WeaponCellModel> model) {
   _weaponCell = cell;
   _weaponCellModel = std::move(model);
 }

@@ -1,7 +1,5 @@
 #include "InGame/UI/Popup/AvoidEnemyPopUp.h"
 
-
-
 namespace Ravelin::InGame {
 
 REGISTER_COMPONENT(AvoidEnemyPopUp);

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "InGame/UI/Popup/BasePopup.h"
 
 namespace Ravelin::InGame {

@@ -1,6 +1,5 @@
 #include "InGame/UI/Popup/StatusUpgradeCellBase.h"
 
-
 #include "Engine/Ui/Widgets/Button.h"
 #include "Engine/Ui/Widgets/Text.h"
 #include "Shared/Service/AdService.h"
@@ -48,7 +47,8 @@ void StatusUpgradeCellBase::ShowReward() {
   const auto onWillShow = [this] {
     const StageProgressService& progress = StageProgressService::I();
     AnalyticsService::I().SendRewardType(RewardVideoAdType::StatusUpgrade);
-    AnalyticsService::I().SendStatusUpgradeEvent(EnumName(_type), progress.GetStageIdForAnalytics(), progress.CurrentWave());
+    AnalyticsService::I().SendStatusUpgradeEvent(EnumName(_type), progress.GetStageIdForAnalytics(),
+                                                 progress.CurrentWave());
   };
   AdService::I().ShowRewardVideoAd({this, [this] { OnActivate(); }}, nullptr, {this, onWillShow});
 }

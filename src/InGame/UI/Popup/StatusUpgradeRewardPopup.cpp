@@ -56,7 +56,8 @@ void StatusUpgradeRewardPopup::ShowTicketsLeft() const {
   if (!isShown) return _background->SetAnchorMin({_background->AnchorMin().x, 0});
 
   const StatusUpgradeRewardService& boosts = StatusUpgradeRewardService::I();
-  _rewardLeftCountText->SetText(fmt::format("{0}/{1} Left", boosts.GetRewardLeftCount(), boosts.RewardTicketMaxCount()));
+  _rewardLeftCountText->SetText(
+      fmt::format("{0}/{1} Left", boosts.GetRewardLeftCount(), boosts.RewardTicketMaxCount()));
 }
 
 void StatusUpgradeRewardPopup::Hide() {

@@ -1,6 +1,5 @@
 #include "InGame/UI/Popup/UnlockWeaponPopup.h"
 
-
 #include "Common/SoundEffect.h"
 #include "Engine/Ui/Ui.h"
 #include "InGame/Inventory/CurrencyUpgradeButton.h"

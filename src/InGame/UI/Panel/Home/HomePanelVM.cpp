@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "InGame/Inventory/InventoryPanelVM.h"
 #include "Common/Messages.h"
 #include "Engine/Animation/TweenAnimation.h"
 #include "Engine/Ui/Ui.h"
 #include "InGame/Core/TimeManager.h"
+#include "InGame/Inventory/InventoryPanelVM.h"
 #include "InGame/UI/Panel/Home/AnnounceUIView.h"
 #include "InGame/UI/Panel/Home/BossHealthUIVM.h"
 #include "InGame/UI/Panel/Home/HomeCoinRewardButton.h"
@@ -60,7 +60,9 @@ void HomePanelVM::Bind() {
   const WalletService& wallet = WalletService::I();
   wallet.Coin().Subscribe(this, [this](int amount) { _coinIndicator->SetAmount(amount); });
   wallet.Dollar().Subscribe(this, [this](int amount) { _dollarIndicator->SetAmount(amount); });
-  Merge(wallet.Coin().AsUnit(), wallet.Dollar().AsUnit(), Bus::Receive<UpdateInventoryNoti>().AsUnit()).Subscribe(this, [this] { UpdateInventoryNotiVisibility(); });
+  Merge(wallet.Coin().AsUnit(), wallet.Dollar().AsUnit(),
+        Bus::Receive<UpdateInventoryNoti>().AsUnit())
+      .Subscribe(this, [this] { UpdateInventoryNotiVisibility(); });
   BindLevel();
   Bus::Receive<AnnouceMessage>().Subscribe(
       this, [this](const AnnouceMessage& message) { _announceUIView->Announce(message.Message); });
