@@ -7,6 +7,7 @@ namespace Ravelin::InGame {
 REGISTER_COMPONENT(CurrencyUpgradeButton);
 
 void CurrencyUpgradeButton::Describe(Fields& fields) {
+  PriceButton::Describe(fields);
   fields.Required("_coinIconObj", _coinIconObj);
   fields.Required("_dollarIconObj", _dollarIconObj);
   fields.Required("_currencyText", _currencyText);

@@ -6,6 +6,7 @@ namespace Ravelin::InGame {
 
 REGISTER_COMPONENT(WeaponUnlockButton);
 
-void WeaponUnlockButton::Describe(Fields& fields) { fields.Required("_dollarText", _dollarText); }
+void WeaponUnlockButton::Describe(Fields& fields) {
+  PriceButton::Describe(fields); fields.Required("_dollarText", _dollarText); }
 
 }  // namespace Ravelin::InGame
