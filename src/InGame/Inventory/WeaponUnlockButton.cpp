@@ -7,6 +7,8 @@ namespace Ravelin::InGame {
 REGISTER_COMPONENT(WeaponUnlockButton);
 
 void WeaponUnlockButton::Describe(Fields& fields) {
-  PriceButton::Describe(fields); fields.Required("_dollarText", _dollarText); }
+  PriceButton::Describe(fields);
+  fields.Required("_dollarText", _dollarText);
+}
 
 }  // namespace Ravelin::InGame
