@@ -75,6 +75,8 @@ const Interpreter::Command& Interpreter::FindCommand(const std::string& name) {
       {"stick", "X Y", &Interpreter::Stick},
       {"key", "NAME...", &Interpreter::Key},
       {"type", "TEXT...", &Interpreter::Type},
+      {"autoplay", "KEY OP VALUE [SECONDS]", &Interpreter::Autoplay},
+      {"bot", "STYLE", &Interpreter::SetBotStyle},
       {"monkey", "SECONDS", &Interpreter::RunMonkey},
       {"background", "", &Interpreter::Background},
       {"foreground", "", &Interpreter::Foreground},
@@ -93,7 +95,7 @@ const Interpreter::Command& Interpreter::FindCommand(const std::string& name) {
 }
 
 Interpreter::Interpreter(Ravelin::SimulatedApp& app, std::uint64_t seed)
-    : _app(app), _hands(app), _monkey(app, _hands, seed) {}
+    : _app(app), _hands(app), _bot(app, _hands), _monkey(app, _hands, seed) {}
 
 bool Interpreter::Run(std::istream& script, const std::string& name) {
   if (!RunPart(script, name)) return false;
@@ -172,6 +174,25 @@ void Interpreter::Stick(const Words& arguments) {
 void Interpreter::Key(const Words& arguments) { _hands.PressKey(arguments[0]); }
 
 void Interpreter::Type(const Words& arguments) { _hands.Type(arguments[0]); }
+
+void Interpreter::Autoplay(const Words& arguments) {
+  const Condition condition = ConditionOf(arguments);
+  const double patience = PatienceOf(arguments);
+  const double end = _app.Time() + patience;
+  while (!Holds(condition)) {
+    if (_app.Time() >= end || _app.Running().IsQuitRequested()) {
+      throw ScriptError(fmt::format("still not so after {} s", patience));
+    }
+    _bot.Act();
+  }
+  _hands.LetGo();
+}
+
+void Interpreter::SetBotStyle(const Words& arguments) {
+  const std::optional<BotStyle> style = Engine::ParseEnum<BotStyle>(arguments[0]);
+  if (!style) throw ScriptError("the styles are Normal, Thrifty and Still");
+  _bot.SetStyle(*style);
+}
 
 void Interpreter::RunMonkey(const Words& arguments) { _monkey.Play(Seconds(arguments[0])); }
 

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "Playtest/Bot.h"
 #include "Playtest/Condition.h"
 #include "Playtest/Hands.h"
 #include "Playtest/Monkey.h"
@@ -37,6 +38,8 @@ class Interpreter {
   void Stick(const Words& arguments);
   void Key(const Words& arguments);
   void Type(const Words& arguments);
+  void Autoplay(const Words& arguments);
+  void SetBotStyle(const Words& arguments);
   void RunMonkey(const Words& arguments);
   void Background(const Words& arguments);
   void Foreground(const Words& arguments);
@@ -51,6 +54,7 @@ class Interpreter {
 
   Ravelin::SimulatedApp& _app;
   Hands _hands;
+  Bot _bot;
   Monkey _monkey;
 };
 

@@ -10,6 +10,14 @@
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Ui/UiQuery.h"
 #include "Platform/Sandbox/Sandboxes.h"
+#include "InGame/Common/Attackable.h"
+#include "InGame/Common/BaseCamp/BaseCampVM.h"
+#include "InGame/Character/Player/PlayerCharacterVM.h"
+#include "Shared/Service/PlayerStatusService.h"
+#include "Shared/Service/StageProgressService.h"
+#include "Shared/Service/WalletService.h"
+#include "Shared/Service/WeaponService.h"
+#include "Playtest/GameView.h"
 #include "Playtest/ScriptError.h"
 #include "Support/SimulatedApp.h"
 
@@ -17,7 +25,7 @@ namespace Playtest {
 namespace {
 
 using Json = nlohmann::json;
-using Ravelin::SimulatedApp;
+using namespace Ravelin;
 
 /// Something that a script can ask about. Reading it must change nothing, so it must not be the
 /// first to use a service either: answer null while there is no value.
@@ -38,10 +46,44 @@ Json PlayingAdvert(SimulatedApp& app) {
   return playing ? Engine::EnumName(playing->format) : "None";
 }
 
+std::ptrdiff_t CountGameOvers(SimulatedApp& app) {
+  return std::ranges::count_if(app.Sandbox().events.Names("analytics"), [](const std::string& name) { return name.starts_with("GameOver:"); });
+}
+
+/// Makes a key of something that has a value only while the game loop runs.
+template <auto read>
+Json OfGame(SimulatedApp&) {
+  const std::optional<GameView> game = GameView::Find();
+  return game ? Json(read(*game)) : Json();
+}
+
+double HealthOf(const auto& actor) { return Rounded(actor.GetAttackable()->Health().Value()); }
+
+using Game = const GameView&;
+
+Json PlayerPlace(Game game) {
+  const Vec3 place = game.Player().GetTransform().Position();
+  return {std::lround(place.x), std::lround(place.z)};
+}
+
 // docs/playtest.md lists these for the authors of scripts.
 const std::vector<StateKey> kStateKeys = {
     {"time", [](SimulatedApp& app) -> Json { return Rounded(app.Time()); }},
     {"scene", [](SimulatedApp&) -> Json { return Engine::Scenes::I().ActiveName(); }},
+    {"phase", OfGame<[](Game game) { return EnumName(game.Phase()); }>},
+    {"loop", OfGame<[](Game) { return StageProgressService::I().LoopCount(); }>},
+    {"field", OfGame<[](Game) { return StageProgressService::I().FieldId(); }>},
+    {"stage", OfGame<[](Game) { return StageProgressService::I().CurrentStageId(); }>},
+    {"wave", OfGame<[](Game) { return StageProgressService::I().CurrentWave(); }>},
+    {"coins", OfGame<[](Game) { return WalletService::I().Coin().Value(); }>},
+    {"dollars", OfGame<[](Game) { return WalletService::I().Dollar().Value(); }>},
+    {"level", OfGame<[](Game) { return PlayerStatusService::I().Level().Value(); }>},
+    {"weapon", OfGame<[](Game) { return EnumName(WeaponService::I().CurrentWeaponType().Value()); }>},
+    {"enemies", OfGame<[](Game game) { return game.Enemies().size(); }>},
+    {"player_place", OfGame<PlayerPlace>},
+    {"player_health", OfGame<[](Game game) { return HealthOf(game.Player()); }>},
+    {"camp_health", OfGame<[](Game game) { return HealthOf(game.Camp()); }>},
+    {"game_overs", [](SimulatedApp& app) -> Json { return CountGameOvers(app); }},
     {"time_scale", [](SimulatedApp&) -> Json { return Rounded(Engine::Time::Scale()); }},
     {"objects", [](SimulatedApp&) -> Json { return Engine::World::I().ObjectCount(); }},
     {"quit", [](SimulatedApp& app) -> Json { return app.Running().IsQuitRequested(); }},

@@ -1,0 +1,162 @@
+#include "Playtest/Bot.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "Engine/Ui/Pointer/HitTest.h"
+#include "Engine/Ui/UiQuery.h"
+#include "Engine/Ui/Widgets/Pressable.h"
+#include "InGame/Common/Attackable.h"
+#include "InGame/Common/BaseCamp/BaseCampVM.h"
+#include "InGame/Common/Collectible/CollectibleItem.h"
+#include "InGame/Character/Enemy/EnemyVM.h"
+#include "InGame/Character/Player/PlayerCharacterVM.h"
+#include "InGame/Common/Area/PurchaseAreaVM.h"
+#include "InGame/Tutorial/TargetArrow.h"
+#include "InGame/Turret/TurretShopVM.h"
+#include "Shared/Service/PlayerStatusService.h"
+#include "Shared/Service/WalletService.h"
+#include "Shared/Service/WeaponService.h"
+#include "Playtest/GameView.h"
+#include "Playtest/Pathfinder.h"
+#include "Support/SimulatedApp.h"
+
+namespace Playtest {
+namespace {
+
+using namespace Ravelin;
+using namespace Ravelin::InGame;
+
+/// A fifth of a second: about a person's reaction time.
+constexpr int kFramesBetweenDecisions = 12;
+constexpr float kArrivalRadius = 0.7f;
+/// It backs away from an enemy nearer than this, and closes in to this share of its gun's range.
+constexpr float kSafeDistance = 3.6f;
+constexpr float kShareOfRange = 0.85f;
+constexpr float kRetreatLength = 2.5f;
+constexpr float kErrandRadius = 24;
+constexpr float kLootRadius = 18;
+
+Vec3 GroundOf(const Component& thing) { return thing.GetTransform().Position() * Vec3(1, 0, 1); }
+
+int Coins() { return WalletService::I().Coin().Value(); }
+
+std::optional<Vec3> Nearest(const std::vector<Vec3>& places, Vec3 to, float within) {
+  const auto distance = [to](Vec3 place) { return glm::distance(place, to); };
+  const auto nearest = std::ranges::min_element(places, {}, distance);
+  if (nearest == places.end() || distance(*nearest) > within) return std::nullopt;
+  return *nearest;
+}
+
+template <class T>
+std::vector<Vec3> PlacesOf(const std::vector<Ref<T>>& things) {
+  std::vector<Vec3> places;
+  for (const Ref<T>& thing : things) {
+    places.push_back(GroundOf(*thing));
+  }
+  return places;
+}
+
+std::optional<Vec3> FindLoot(Vec3 player) {
+  std::vector<Vec3> places = PlacesOf(FindComponents<CollectibleItem>());
+  std::erase_if(places, [player](Vec3 place) {
+    return glm::distance(place, player) > kLootRadius || !IsWalkable(player, place);
+  });
+  return Nearest(places, player, kLootRadius);
+}
+
+std::optional<Vec3> FindArrowTarget() {
+  const Ref<TargetArrow> arrow = FindComponent<TargetArrow>();
+  if (!arrow || !arrow->Target()) return std::nullopt;
+  return arrow->Target()->Position() * Vec3(1, 0, 1);
+}
+
+/// The step that leads farthest from all enemies; of equal ones, that towards the road's middle.
+Vec3 FindRetreat(Vec3 player, const std::vector<Vec3>& enemies) {
+  constexpr int kDirections = 12;
+  constexpr float kPullOfRoad = 0.002f;
+  Vec3 best = player;
+  float leastDanger = std::numeric_limits<float>::max();
+  for (int i = 0; i < kDirections; ++i) {
+    const float angle = 2 * std::numbers::pi_v<float> * i / kDirections;
+    const Vec3 step = player + kRetreatLength * Vec3(std::cos(angle), 0, std::sin(angle));
+    if (!IsWalkable(player, step)) continue;
+    float danger = kPullOfRoad * std::abs(step.x);
+    for (const Vec3& enemy : enemies) {
+      danger += 1 / (1 + glm::dot(enemy - step, enemy - step));
+    }
+    if (danger < leastDanger) std::tie(best, leastDanger) = std::pair(step, danger);
+  }
+  return best;
+}
+
+/// Keeps the enemy that is nearest to the camp within range, and all others at a distance.
+std::optional<Vec3> ChooseFightingPlace(const GameView& game, const std::vector<Vec3>& enemies) {
+  const Vec3 player = GroundOf(game.Player());
+  if (Nearest(enemies, player, kSafeDistance)) return FindRetreat(player, enemies);
+
+  const float reach = kShareOfRange * WeaponService::I().Distance().Value();
+  const Vec3 leader = *std::ranges::min_element(enemies, {}, [](Vec3 place) { return place.z; });
+  if (glm::distance(leader, player) <= reach) return std::nullopt;
+  // From beside the road, so that the way there does not lead through the rest.
+  const float side = player.x < leader.x ? -1 : 1;
+  return leader + reach * Vec3(0.6f * side, 0, -0.6f);
+}
+
+}  // namespace
+
+void Bot::Act() {
+  const std::optional<GameView> game = GameView::Find();
+  if (!game || AnswerScreens()) return _app.Step(kFramesBetweenDecisions);
+
+  const Vec3 player = GroundOf(game->Player());
+  const std::optional<Vec3> goal = ChooseGoal(*game);
+  if (goal && glm::distance(*goal, player) > kArrivalRadius) {
+    const Vec3 way = glm::normalize(NextStepTowards(player, *goal) - player);
+    _hands.HoldStick({way.x, way.z});
+  } else {
+    _hands.LetGo();
+  }
+  _app.Step(kFramesBetweenDecisions);
+}
+
+bool Bot::AnswerScreens() {
+  if (TryTap("CloseAdvert") || TryTap("Equip") || TryUpgrade()) return true;
+  return TryTap("Close") || TryTap("Resume");
+}
+
+bool Bot::TryTap(std::string_view name) {
+  const std::optional<Vec2> point = FindWidgetPoint(name);
+  const Ref<Pressable> hit = point ? HitTest(*point).handler.As<Pressable>() : nullptr;
+  if (!hit || hit->GetObject().Name() != name) return false;
+  _hands.LetGo();
+  _hands.Tap(*point);
+  return true;
+}
+
+bool Bot::TryUpgrade() { return false; }
+
+std::optional<Vec3> Bot::ChooseGoal(const GameView& game) const {
+  const Vec3 player = GroundOf(game.Player());
+  const std::vector<Vec3> enemies = PlacesOf(game.Enemies());
+  if (!enemies.empty()) {
+    return _style == BotStyle::Still ? std::nullopt : ChooseFightingPlace(game, enemies);
+  }
+  if (const auto loot = FindLoot(player)) return loot;
+  if (const auto errand = FindErrand(game)) return errand;
+  return FindArrowTarget();
+}
+
+std::optional<Vec3> Bot::FindErrand(const GameView& game) const {
+  if (_style == BotStyle::Thrifty || game.Phase() != GameLoopStateType::Intermission) {
+    return std::nullopt;
+  }
+  std::vector<Vec3> circles;
+  for (const auto& spot : FindComponents<TurretShopVM>()) {
+    const Ref<PurchaseAreaVM> circle = spot->OpenCircle();
+    if (circle && spot->GetPrice() <= Coins()) circles.push_back(GroundOf(*circle));
+  }
+  return Nearest(circles, GroundOf(game.Player()), kErrandRadius);
+}
+
+}  // namespace Playtest

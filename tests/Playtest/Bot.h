@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "Playtest/Hands.h"
+
+namespace Playtest {
+
+class GameView;
+
+/// How well the bot plays. The weaker styles show that the player's choices matter.
+enum class BotStyle {
+  Normal,
+  Thrifty,  ///< Buys only what a tutorial insists on.
+  Still,    ///< Does not move while there is a fight.
+};
+
+/// Plays the game as a careful beginner would, by joystick and taps alone. It sees the whole field,
+/// but pays no money and watches no video.
+class Bot {
+ public:
+  Bot(Ravelin::SimulatedApp& app, Hands& hands) : _app(app), _hands(hands) {}
+
+  void SetStyle(BotStyle style) { _style = style; }
+  /// Decides what to do, and does it for a moment.
+  void Act();
+
+ private:
+  /// False when nothing covers the game.
+  bool AnswerScreens();
+  bool TryTap(std::string_view name);
+  bool TryUpgrade();
+
+  std::optional<Engine::Vec3> ChooseGoal(const GameView& game) const;
+  std::optional<Engine::Vec3> FindErrand(const GameView& game) const;
+
+  Ravelin::SimulatedApp& _app;
+  Hands& _hands;
+  BotStyle _style = BotStyle::Normal;
+};
+
+}  // namespace Playtest
