@@ -3,22 +3,19 @@
 #include <algorithm>
 #include <numbers>
 
-#include "Engine/Ui/Pointer/HitTest.h"
-#include "Engine/Ui/UiQuery.h"
-#include "Engine/Ui/Widgets/Pressable.h"
+#include "InGame/Character/Enemy/EnemyVM.h"
+#include "InGame/Character/Player/PlayerCharacterVM.h"
+#include "InGame/Common/Area/BeginFightArea.h"
+#include "InGame/Common/Area/PurchaseAreaVM.h"
 #include "InGame/Common/Attackable.h"
 #include "InGame/Common/BaseCamp/BaseCampVM.h"
 #include "InGame/Common/Collectible/CollectibleItem.h"
-#include "InGame/Character/Enemy/EnemyVM.h"
-#include "InGame/Character/Player/PlayerCharacterVM.h"
-#include "InGame/Common/Area/PurchaseAreaVM.h"
-#include "InGame/Tutorial/TargetArrow.h"
 #include "InGame/Turret/TurretShopVM.h"
-#include "Shared/Service/PlayerStatusService.h"
-#include "Shared/Service/WalletService.h"
-#include "Shared/Service/WeaponService.h"
+#include "InGame/Tutorial/TargetArrow.h"
 #include "Playtest/GameView.h"
 #include "Playtest/Pathfinder.h"
+#include "Shared/Service/WalletService.h"
+#include "Shared/Service/WeaponService.h"
 #include "Support/SimulatedApp.h"
 
 namespace Playtest {
@@ -107,7 +104,8 @@ std::optional<Vec3> ChooseFightingPlace(const GameView& game, const std::vector<
 
 void Bot::Act() {
   const std::optional<GameView> game = GameView::Find();
-  if (!game || AnswerScreens()) return _app.Step(kFramesBetweenDecisions);
+  const bool buys = game && _style != BotStyle::Thrifty && game->Enemies().empty();
+  if (!game || _shopper.Act(buys)) return _app.Step(kFramesBetweenDecisions);
 
   const Vec3 player = GroundOf(game->Player());
   const std::optional<Vec3> goal = ChooseGoal(*game);
@@ -120,22 +118,6 @@ void Bot::Act() {
   _app.Step(kFramesBetweenDecisions);
 }
 
-bool Bot::AnswerScreens() {
-  if (TryTap("CloseAdvert") || TryTap("Equip") || TryUpgrade()) return true;
-  return TryTap("Close") || TryTap("Resume");
-}
-
-bool Bot::TryTap(std::string_view name) {
-  const std::optional<Vec2> point = FindWidgetPoint(name);
-  const Ref<Pressable> hit = point ? HitTest(*point).handler.As<Pressable>() : nullptr;
-  if (!hit || hit->GetObject().Name() != name) return false;
-  _hands.LetGo();
-  _hands.Tap(*point);
-  return true;
-}
-
-bool Bot::TryUpgrade() { return false; }
-
 std::optional<Vec3> Bot::ChooseGoal(const GameView& game) const {
   const Vec3 player = GroundOf(game.Player());
   const std::vector<Vec3> enemies = PlacesOf(game.Enemies());
@@ -144,6 +126,7 @@ std::optional<Vec3> Bot::ChooseGoal(const GameView& game) const {
   }
   if (const auto loot = FindLoot(player)) return loot;
   if (const auto errand = FindErrand(game)) return errand;
+  if (const auto circle = FindComponent<BeginFightArea>()) return GroundOf(*circle);
   return FindArrowTarget();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 #include "Playtest/Hands.h"
+#include "Playtest/Shopper.h"
 
 namespace Playtest {
 
@@ -20,23 +20,19 @@ enum class BotStyle {
 /// but pays no money and watches no video.
 class Bot {
  public:
-  Bot(Ravelin::SimulatedApp& app, Hands& hands) : _app(app), _hands(hands) {}
+  Bot(Ravelin::SimulatedApp& app, Hands& hands) : _app(app), _hands(hands), _shopper(hands) {}
 
   void SetStyle(BotStyle style) { _style = style; }
   /// Decides what to do, and does it for a moment.
   void Act();
 
  private:
-  /// False when nothing covers the game.
-  bool AnswerScreens();
-  bool TryTap(std::string_view name);
-  bool TryUpgrade();
-
   std::optional<Engine::Vec3> ChooseGoal(const GameView& game) const;
   std::optional<Engine::Vec3> FindErrand(const GameView& game) const;
 
   Ravelin::SimulatedApp& _app;
   Hands& _hands;
+  Shopper _shopper;
   BotStyle _style = BotStyle::Normal;
 };
 

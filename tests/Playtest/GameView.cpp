@@ -1,8 +1,8 @@
 #include "Playtest/GameView.h"
 
+#include "InGame/Character/Enemy/EnemyVM.h"
 #include "InGame/Common/Attackable.h"
 #include "InGame/Common/Detector/EnemyLocatorModel.h"
-#include "InGame/Character/Enemy/EnemyVM.h"
 
 namespace Playtest {
 

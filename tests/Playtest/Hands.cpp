@@ -66,6 +66,8 @@ void Hands::HoldStick(Vec2 direction) {
   SendTouch(SDL_FINGERMOTION, Thumb::Stick, *_stickCenter + direction * radius);
 }
 
+bool Hands::CanReachStick() const { return FindFreePoint().has_value(); }
+
 void Hands::LetGo() {
   if (_stickCenter) SendTouch(SDL_FINGERUP, Thumb::Stick, *_stickCenter);
   _stickCenter.reset();

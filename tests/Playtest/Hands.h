@@ -25,6 +25,8 @@ class Hands {
   /// Holds the joystick until told otherwise; a length of 1 is all the way, and zero lets go.
   /// Takes no time.
   void HoldStick(Engine::Vec2 direction);
+  /// False while something covers the game.
+  bool CanReachStick() const;
   /// Lifts the thumb from the joystick.
   void LetGo();
 

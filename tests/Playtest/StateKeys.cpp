@@ -9,16 +9,16 @@
 #include "Engine/Engine.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Ui/UiQuery.h"
-#include "Platform/Sandbox/Sandboxes.h"
+#include "InGame/Character/Player/PlayerCharacterVM.h"
 #include "InGame/Common/Attackable.h"
 #include "InGame/Common/BaseCamp/BaseCampVM.h"
-#include "InGame/Character/Player/PlayerCharacterVM.h"
+#include "Platform/Sandbox/Sandboxes.h"
+#include "Playtest/GameView.h"
+#include "Playtest/ScriptError.h"
 #include "Shared/Service/PlayerStatusService.h"
 #include "Shared/Service/StageProgressService.h"
 #include "Shared/Service/WalletService.h"
 #include "Shared/Service/WeaponService.h"
-#include "Playtest/GameView.h"
-#include "Playtest/ScriptError.h"
 #include "Support/SimulatedApp.h"
 
 namespace Playtest {
@@ -47,7 +47,9 @@ Json PlayingAdvert(SimulatedApp& app) {
 }
 
 std::ptrdiff_t CountGameOvers(SimulatedApp& app) {
-  return std::ranges::count_if(app.Sandbox().events.Names("analytics"), [](const std::string& name) { return name.starts_with("GameOver:"); });
+  return std::ranges::count_if(
+      app.Sandbox().events.Names("analytics"),
+      [](const std::string& name) { return name.starts_with("GameOver:"); });
 }
 
 /// Makes a key of something that has a value only while the game loop runs.
@@ -78,7 +80,8 @@ const std::vector<StateKey> kStateKeys = {
     {"coins", OfGame<[](Game) { return WalletService::I().Coin().Value(); }>},
     {"dollars", OfGame<[](Game) { return WalletService::I().Dollar().Value(); }>},
     {"level", OfGame<[](Game) { return PlayerStatusService::I().Level().Value(); }>},
-    {"weapon", OfGame<[](Game) { return EnumName(WeaponService::I().CurrentWeaponType().Value()); }>},
+    {"weapon",
+     OfGame<[](Game) { return EnumName(WeaponService::I().CurrentWeaponType().Value()); }>},
     {"enemies", OfGame<[](Game game) { return game.Enemies().size(); }>},
     {"player_place", OfGame<PlayerPlace>},
     {"player_health", OfGame<[](Game game) { return HealthOf(game.Player()); }>},

@@ -20,6 +20,7 @@
 #include "Shared/Service/ParameterService.h"
 #include "Shared/Service/ReviewService.h"
 #include "Shared/Service/StageProgressService.h"
+#include "Shared/Service/WalletService.h"
 #include "Shared/Utility/Global/GlobalParameter.h"
 #include "Shared/Utility/QMAudioManager.h"
 
@@ -68,6 +69,7 @@ void GameLoopStateIntermission::OnEnter() {
 
 void GameLoopStateIntermission::OnExit() {
   _beginFightEvent.Dispose();
+  _emptyWalletCheck.Dispose();
   if (const Ref<StageVM> stage = CurrentStageData().Stage) {
     stage->GetBeginFightArea()->Hide(/*isInstant=*/false);
   }
@@ -129,6 +131,8 @@ void GameLoopStateIntermission::PlayBuildTurretTutorial() {
   if (isOptional) {
     HomePanel().ShowInventoryButton();
     OnReadyToFight();
+  } else {
+    OfferFightWhenBroke();
   }
   _buildTurretTask->OnEndAsObservable().First().Subscribe(this, [this, isOptional] {
     Timer::After(this, kTutorialDelay, [this, isOptional] {
@@ -138,6 +142,14 @@ void GameLoopStateIntermission::PlayBuildTurretTutorial() {
     });
   });
   _buildTurretTask->Begin();
+}
+
+void GameLoopStateIntermission::OfferFightWhenBroke() {
+  // Long enough for the intro's loot to have reached the wallet.
+  constexpr float kCheckInterval = 4;
+  _emptyWalletCheck = Timer::Every(this, kCheckInterval, [this] {
+    if (WalletService::I().Coin().Value() == 0) OnReadyToFight();
+  });
 }
 
 void GameLoopStateIntermission::PlayGoFightTutorial() {

@@ -26,6 +26,8 @@ class GameLoopStateIntermission final : public BaseGameLoopState {
   Task PlayUpgradeTutorial();
   void PlayGoToCoinTutorial();
   void PlayBuildTurretTutorial();
+  /// A player who has spent the turret's price elsewhere can earn more only by fighting.
+  void OfferFightWhenBroke();
   void PlayGoFightTutorial();
 
   void OnReadyToFight();
@@ -33,6 +35,7 @@ class GameLoopStateIntermission final : public BaseGameLoopState {
   void BeginFight();
 
   Subscription _beginFightEvent;
+  Subscription _emptyWalletCheck;
   std::shared_ptr<TutorialTaskBuildTurret> _buildTurretTask;
   Ref<TargetArrow> _goFightArrow;
   bool _isAlreadyReadyToFight = false;
