@@ -12,6 +12,7 @@
 #include "InGame/Character/Player/PlayerCharacterVM.h"
 #include "InGame/Common/Attackable.h"
 #include "InGame/Common/BaseCamp/BaseCampVM.h"
+#include "InGame/Common/Drone/DroneVM.h"
 #include "Platform/Sandbox/Sandboxes.h"
 #include "Playtest/GameView.h"
 #include "Playtest/ScriptError.h"
@@ -68,6 +69,14 @@ Json PlayerPlace(Game game) {
   return {std::lround(place.x), std::lround(place.z)};
 }
 
+std::vector<std::string> OwnedWeapons(Game) {
+  std::vector<std::string> names;
+  for (const WeaponDTO& weapon : DBModel::I().Game.Weapon.Values()) {
+    if (WeaponService::I().IsUnlockWeapon(weapon.WeaponId)) names.push_back(weapon.Name);
+  }
+  return names;
+}
+
 // docs/playtest.md lists these for the authors of scripts.
 const std::vector<StateKey> kStateKeys = {
     {"time", [](SimulatedApp& app) -> Json { return Rounded(app.Time()); }},
@@ -82,6 +91,8 @@ const std::vector<StateKey> kStateKeys = {
     {"level", OfGame<[](Game) { return PlayerStatusService::I().Level().Value(); }>},
     {"weapon",
      OfGame<[](Game) { return EnumName(WeaponService::I().CurrentWeaponType().Value()); }>},
+    {"weapons", OfGame<OwnedWeapons>},
+    {"drone", OfGame<[](Game) { return static_cast<bool>(FindComponent<InGame::DroneVM>()); }>},
     {"enemies", OfGame<[](Game game) { return game.Enemies().size(); }>},
     {"player_place", OfGame<PlayerPlace>},
     {"player_health", OfGame<[](Game game) { return HealthOf(game.Player()); }>},
