@@ -12,6 +12,7 @@
 #include "InGame/Common/Collectible/CollectibleItem.h"
 #include "InGame/Turret/TurretShopVM.h"
 #include "InGame/Tutorial/TargetArrow.h"
+#include "InGame/Common/Area/HealAreaVM.h"
 #include "Playtest/GameView.h"
 #include "Playtest/Pathfinder.h"
 #include "Shared/Service/WalletService.h"
@@ -33,6 +34,8 @@ constexpr float kShareOfRange = 0.85f;
 constexpr float kRetreatLength = 2.5f;
 constexpr float kErrandRadius = 24;
 constexpr float kLootRadius = 18;
+constexpr float kHealthWorthRepair = 0.7f;
+constexpr int kPurseForRepair = 10;
 
 Vec3 GroundOf(const Component& thing) { return thing.GetTransform().Position() * Vec3(1, 0, 1); }
 
@@ -138,6 +141,16 @@ std::optional<Vec3> Bot::FindErrand(const GameView& game) const {
   for (const auto& spot : FindComponents<TurretShopVM>()) {
     const Ref<PurchaseAreaVM> circle = spot->OpenCircle();
     if (circle && spot->GetPrice() <= Coins()) circles.push_back(GroundOf(*circle));
+  }
+  const BaseCampModel& camp = *game.Loop().BaseCamp;
+  const SceneObject& building = game.Camp().GetObject();
+  const auto upgrade = building.GetComponentInChildren<PurchaseAreaVM>();
+  if (upgrade && !camp.IsMaxUpgradeLevel().Value() && camp.PurchaseArea->Price().Value() <= Coins()) {
+    circles.push_back(GroundOf(*upgrade));
+  }
+  const auto repair = building.GetComponentInChildren<HealAreaVM>();
+  if (repair && game.Camp().GetAttackable()->HealthRate() < kHealthWorthRepair && Coins() >= kPurseForRepair) {
+    return GroundOf(*repair);
   }
   return Nearest(circles, GroundOf(game.Player()), kErrandRadius);
 }
