@@ -6,13 +6,13 @@
 #include "InGame/Character/Enemy/EnemyVM.h"
 #include "InGame/Character/Player/PlayerCharacterVM.h"
 #include "InGame/Common/Area/BeginFightArea.h"
+#include "InGame/Common/Area/HealAreaVM.h"
 #include "InGame/Common/Area/PurchaseAreaVM.h"
 #include "InGame/Common/Attackable.h"
 #include "InGame/Common/BaseCamp/BaseCampVM.h"
 #include "InGame/Common/Collectible/CollectibleItem.h"
 #include "InGame/Turret/TurretShopVM.h"
 #include "InGame/Tutorial/TargetArrow.h"
-#include "InGame/Common/Area/HealAreaVM.h"
 #include "Playtest/GameView.h"
 #include "Playtest/Pathfinder.h"
 #include "Shared/Service/WalletService.h"
@@ -103,6 +103,27 @@ std::optional<Vec3> ChooseFightingPlace(const GameView& game, const std::vector<
   return leader + reach * Vec3(0.6f * side, 0, -0.6f);
 }
 
+std::optional<Vec3> FindErrand(const GameView& game) {
+  std::vector<Vec3> circles;
+  for (const auto& spot : FindComponents<TurretShopVM>()) {
+    const Ref<PurchaseAreaVM> circle = spot->OpenCircle();
+    if (circle && spot->GetPrice() <= Coins()) circles.push_back(GroundOf(*circle));
+  }
+  const BaseCampModel& camp = *game.Loop().BaseCamp;
+  const SceneObject& building = game.Camp().GetObject();
+  const auto upgrade = building.GetComponentInChildren<PurchaseAreaVM>();
+  if (upgrade && !camp.IsMaxUpgradeLevel().Value() &&
+      camp.PurchaseArea->Price().Value() <= Coins()) {
+    circles.push_back(GroundOf(*upgrade));
+  }
+  const auto repair = building.GetComponentInChildren<HealAreaVM>();
+  if (repair && game.Camp().GetAttackable()->HealthRate() < kHealthWorthRepair &&
+      Coins() >= kPurseForRepair) {
+    return GroundOf(*repair);
+  }
+  return Nearest(circles, GroundOf(game.Player()), kErrandRadius);
+}
+
 }  // namespace
 
 void Bot::Act() {
@@ -128,31 +149,12 @@ std::optional<Vec3> Bot::ChooseGoal(const GameView& game) const {
     return _style == BotStyle::Still ? std::nullopt : ChooseFightingPlace(game, enemies);
   }
   if (const auto loot = FindLoot(player)) return loot;
-  if (const auto errand = FindErrand(game)) return errand;
-  if (const auto circle = FindComponent<BeginFightArea>()) return GroundOf(*circle);
-  return FindArrowTarget();
-}
 
-std::optional<Vec3> Bot::FindErrand(const GameView& game) const {
-  if (_style == BotStyle::Thrifty || game.Phase() != GameLoopStateType::Intermission) {
-    return std::nullopt;
-  }
-  std::vector<Vec3> circles;
-  for (const auto& spot : FindComponents<TurretShopVM>()) {
-    const Ref<PurchaseAreaVM> circle = spot->OpenCircle();
-    if (circle && spot->GetPrice() <= Coins()) circles.push_back(GroundOf(*circle));
-  }
-  const BaseCampModel& camp = *game.Loop().BaseCamp;
-  const SceneObject& building = game.Camp().GetObject();
-  const auto upgrade = building.GetComponentInChildren<PurchaseAreaVM>();
-  if (upgrade && !camp.IsMaxUpgradeLevel().Value() && camp.PurchaseArea->Price().Value() <= Coins()) {
-    circles.push_back(GroundOf(*upgrade));
-  }
-  const auto repair = building.GetComponentInChildren<HealAreaVM>();
-  if (repair && game.Camp().GetAttackable()->HealthRate() < kHealthWorthRepair && Coins() >= kPurseForRepair) {
-    return GroundOf(*repair);
-  }
-  return Nearest(circles, GroundOf(game.Player()), kErrandRadius);
+  // While a fight is on offer there is time for errands; otherwise an arrow says what to do.
+  const Ref<BeginFightArea> circle = FindComponent<BeginFightArea>();
+  if (!circle) return FindArrowTarget();
+  const std::optional<Vec3> errand = _style == BotStyle::Thrifty ? std::nullopt : FindErrand(game);
+  return errand.value_or(GroundOf(*circle));
 }
 
 }  // namespace Playtest

@@ -28,7 +28,6 @@ class Bot {
 
  private:
   std::optional<Engine::Vec3> ChooseGoal(const GameView& game) const;
-  std::optional<Engine::Vec3> FindErrand(const GameView& game) const;
 
   Ravelin::SimulatedApp& _app;
   Hands& _hands;
