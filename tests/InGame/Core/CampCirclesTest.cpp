@@ -1,0 +1,69 @@
+#include "InGame/Common/Area/HealAreaVM.h"
+#include "InGame/Common/Area/PurchaseAreaVM.h"
+#include "InGame/Core/GameLoopTest.h"
+#include "Shared/Service/WalletService.h"
+
+namespace Ravelin::InGame {
+namespace {
+
+/// The camp's first two levels cost 60 each, and the third 500.
+class CampCircles : public GameLoopTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(StartAt(kPlainStage));
+    app->Wait(1);
+  }
+
+  template <class T>
+  static T& Circle() {
+    return *Game().Camp().GetObject().GetComponentInChildren<T>();
+  }
+  static int Coins() { return WalletService::I().Coin().Value(); }
+  static int Level() { return Game().Loop().BaseCamp->UpgradeLevel().Value(); }
+
+  /// Stands in the circle with coins to spare until the first of them is gone.
+  bool StartPaying(const Component& circle) {
+    constexpr int kPlenty = 1000;
+    WalletService::I().SetCoin(kPlenty);
+    StandAt(circle);
+    return app->WaitUntil([] { return Coins() < kPlenty; }, 3);
+  }
+  bool IsCharging() {
+    return app->WaitUntil([before = Coins()] { return Coins() != before; }, 2);
+  }
+};
+
+TEST_F(CampCircles, TwoLevelsAtOnePriceAreBothPaidFor) {
+  WalletService::I().SetCoin(119);
+  StandAt(Circle<PurchaseAreaVM>());
+  ASSERT_TRUE(Play("until coins == 0 10"));
+  EXPECT_EQ(Level(), 1);
+  WalletService::I().SetCoin(1);
+  ASSERT_TRUE(Play("until coins == 0 2"));
+  EXPECT_EQ(Level(), 2);
+}
+
+TEST_F(CampCircles, APaymentRestsDuringThePause) {
+  ASSERT_TRUE(StartPaying(Circle<PurchaseAreaVM>()));
+  ASSERT_TRUE(Play("tap Pause\nuntil time_scale < 0.001 1"));
+  ASSERT_EQ(Level(), 0) << "the payment is still under way";
+  EXPECT_FALSE(IsCharging());
+  ASSERT_TRUE(Play("tap Resume"));
+  EXPECT_TRUE(app->WaitUntil([] { return Level() == 1; }, 2));
+}
+
+TEST_F(CampCircles, OneThatIsSwitchedOffUnderThePlayerStopsCharging) {
+  Camp().SetHealth(1);
+  for (const Component* circle :
+       std::initializer_list<Component*>{&Circle<HealAreaVM>(), &Circle<PurchaseAreaVM>()}) {
+    ASSERT_TRUE(StartPaying(*circle));
+    circle->GetObject().SetActive(false);
+    EXPECT_FALSE(IsCharging());
+    StandAside();
+    circle->GetObject().SetActive(true);
+    EXPECT_FALSE(IsCharging()) << "it remembers a player who has left";
+  }
+}
+
+}  // namespace
+}  // namespace Ravelin::InGame
