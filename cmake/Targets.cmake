@@ -26,3 +26,11 @@ function(ravelin_layer name)
     target_precompile_headers(${name} PRIVATE ${arg_PRECOMPILE})
   endif()
 endfunction()
+
+# Holds for the targets that this folder declares from here on. Optimising instrumented code doubles
+# the time that it takes to compile, and only the engine's inner loops win that back.
+function(ravelin_sanitize_unoptimised)
+  if(RAVELIN_SANITIZE)
+    add_compile_options(-O0)
+  endif()
+endfunction()

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <set>
+
+#include "Shared/Database/Packer/Csv.h"
+#include "Shared/Utility/QMResource.h"
+#include "Support/Files.h"
+#include "Support/TestApp.h"
+
+namespace Ravelin {
+namespace {
+
+/// Follows the names that nothing checks until a player gets that far. Ids between tables are the
+/// packer's business.
+class ContentTest : public testing::Test {
+ protected:
+  /// The distinct values of a column of the bundled master data, without the empty one.
+  static std::set<std::string> ValuesOf(const std::string& table, const std::string& column) {
+    const auto rows = ParseCsv(Content::I().Find("Master/" + table, ".csv").value().ReadBytes());
+    const auto& header = rows.at(0).cells;
+    const auto index = std::ranges::find(header, column) - header.begin();
+    std::set<std::string> values;
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+      values.insert(rows[row].cells.at(index));
+    }
+    values.erase("");
+    return values;
+  }
+
+  /// Expects a sound effect for whatever `pattern` captures in the files below `folder`.
+  static void ExpectSoundsNamedIn(const std::filesystem::path& folder, const char* extension,
+                                  const char* pattern) {
+    const std::regex naming(pattern);
+    int found = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+      if (file.path().extension() != extension) continue;
+      const std::string text = ReadFile(file.path());
+      for (std::sregex_iterator match(text.begin(), text.end(), naming), end; match != end;
+           ++match, ++found) {
+        const std::string name = match->str(1);
+        EXPECT_TRUE(QMResource::LoadAudioClip("Sounds/SE/" + name)) << name << " in " << file;
+      }
+    }
+    EXPECT_GT(found, 0) << "nothing matches " << pattern;
+  }
+
+  TestApp app{{TestApp::kNoScene}};
+};
+
+TEST_F(ContentTest, EverySceneAndTemplateLoads) {
+  for (const char* folder : {"Scenes", "Prefabs", "BuildIn/Prefabs"}) {
+    const auto paths = Content::I().List(folder, ".yaml");
+    EXPECT_FALSE(paths.empty()) << folder;
+    for (const std::string& path : paths) {
+      EXPECT_NO_THROW(Template::Load(path)) << path;
+    }
+  }
+}
+
+TEST_F(ContentTest, EveryPathInTheMasterDataLeadsToAFile) {
+  struct PathColumn {
+    const char* table;
+    const char* column;
+    const char* folder;
+    const char* extension = ".yaml";
+  };
+  constexpr PathColumn kColumns[] = {
+      {"drone", "prefab_name", "BuildIn/Prefabs/Drone/"},
+      {"drop_item_data", "item_type", "BuildIn/Prefabs/DropItem/"},
+      {"enemy", "prefab_path", "BuildIn/Prefabs/Enemy/"},
+      {"shop", "img_name", "BuildIn/", ".svg"},
+      {"stage", "prefab_name", "BuildIn/Prefabs/Stage/"},
+      {"status_upgrade_reward", "upgrade_type_a", "BuildIn/Prefabs/StatusUpgradeCell/"},
+      {"status_upgrade_reward", "upgrade_type_b", "BuildIn/Prefabs/StatusUpgradeCell/"},
+      {"status_upgrade_reward", "upgrade_type_c", "BuildIn/Prefabs/StatusUpgradeCell/"},
+      {"turret", "prefab_path", "Prefabs/Turret/"},
+      {"weapon", "image_path", "BuildIn/Sprites/Weapon/", ".svg"},
+      {"weapon", "item_particle_type", "BuildIn/Prefabs/ItemParticleView/"},
+      {"weapon", "item_path", "BuildIn/Prefabs/ItemWeaponView/"},
+      {"weapon", "prefab_path", "BuildIn/Prefabs/Weapon/"},
+      {"weapon", "prefab_path", "BuildIn/Prefabs/WeaponSkin/"},
+      {"weapon", "prefab_path", "BuildIn/Prefabs/WeaponVM/"},
+      {"weapon", "type", "BuildIn/Prefabs/WeaponProjectile/"},
+  };
+  for (const auto& [table, column, folder, extension] : kColumns) {
+    for (const std::string& name : ValuesOf(table, column)) {
+      EXPECT_TRUE(Content::I().Find(folder + name, extension))
+          << table << "." << column << ": there is no " << folder << name << extension;
+    }
+  }
+}
+
+TEST_F(ContentTest, EverySoundThatIsPlayedByNameExists) {
+  const auto settings = Content::I().Find("settings", ".yaml").value();
+  const auto content = std::filesystem::canonical(settings.location).parent_path();
+  ExpectSoundsNamedIn(content, ".yaml", R"((?:SoundEffect: \{_name|\b_sound): (\w+))");
+  ExpectSoundsNamedIn(content / "../src", ".cpp", R"re((?:PlaySE\(|\.sound = )"(\w+)")re");
+}
+
+}  // namespace
+}  // namespace Ravelin
