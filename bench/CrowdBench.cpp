@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Engine/Resources/Content.h"
+#include "InGame/Camera/DynamicCulling.h"
 #include "InGame/Character/Enemy/EnemyVM.h"
 #include "InGame/Common/Road/Road.h"
 #include "InGame/Common/Spawner/EnemyFactory.h"
@@ -68,6 +69,29 @@ void Crowd(benchmark::State& state) {
   state.counters["bullets"] = static_cast<double>(FindComponents<WeaponProjectileVM>().size());
 }
 BENCHMARK(Crowd)->Arg(300)->Arg(1200)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+/// One whole frame, not drawn, with twenty aliens on a road: within the camera's zone, or not.
+void Aliens(benchmark::State& state) {
+  constexpr int kCount = 20;
+  const TempFolder content;
+  TestApp app({TestApp::kNoScene});
+  if (!LoadDataStore(app)) return state.SkipWithError("The data store did not load");
+  const Ref<Road> road = LayRoad(content);
+  const Template prefab = Template::Load("BuildIn/Prefabs/Enemy/Alien");
+  for (int i = 0; i < kCount; ++i) {
+    const Vec3 place = kForward * static_cast<float>(i);
+    const auto alien =
+        EnemyFactory::CreateEnemy(prefab, place, {}, EnemyStateType::WalkOnRoad, road);
+    if (state.range(0)) alien->GetObject().GetComponentInChildren<DynamicCulling>()->OnVisible();
+  }
+  app.Wait(3);
+
+  for ([[maybe_unused]] auto iteration : state) {
+    app.Step();
+  }
+}
+BENCHMARK(Aliens)->ArgName("seen")->Arg(0)->Arg(1)->Iterations(kFrames)->Unit(
+    benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Ravelin::InGame

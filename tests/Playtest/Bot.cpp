@@ -15,6 +15,7 @@
 #include "InGame/Tutorial/TargetArrow.h"
 #include "Playtest/GameView.h"
 #include "Playtest/Pathfinder.h"
+#include "Playtest/ScriptError.h"
 #include "Shared/Service/WalletService.h"
 #include "Shared/Service/WeaponService.h"
 #include "Support/SimulatedApp.h"
@@ -28,6 +29,8 @@ using namespace Ravelin::InGame;
 /// A fifth of a second: about a person's reaction time.
 constexpr int kFramesBetweenDecisions = 12;
 constexpr float kArrivalRadius = 0.7f;
+/// Near enough to something solid.
+constexpr float kArmsLength = 1.7f;
 /// It backs away from an enemy nearer than this, and closes in to this share of its gun's range.
 constexpr float kSafeDistance = 3.6f;
 constexpr float kShareOfRange = 0.85f;
@@ -131,15 +134,29 @@ void Bot::Act() {
   const bool buys = game && _style != BotStyle::Thrifty && game->Enemies().empty();
   if (!game || _shopper.Act(buys)) return _app.Step(kFramesBetweenDecisions);
 
+  Approach(GroundOf(game->Player()), ChooseGoal(*game), kArrivalRadius);
+}
+
+bool Bot::WalkTo(const std::string& name) {
+  std::vector<Ref<Transform>> things = FindComponents<Transform>();
+  std::erase_if(things, [&name](const auto& thing) { return thing->GetObject().Name() != name; });
+  const std::optional<GameView> game = GameView::Find();
+  if (!game || things.empty()) throw ScriptError(fmt::format("there is no {} on the field", name));
   const Vec3 player = GroundOf(game->Player());
-  const std::optional<Vec3> goal = ChooseGoal(*game);
-  if (goal && glm::distance(*goal, player) > kArrivalRadius) {
+  const auto goal = Nearest(PlacesOf(things), player, std::numeric_limits<float>::max());
+  return Approach(player, goal, kArmsLength);
+}
+
+bool Bot::Approach(Vec3 player, std::optional<Vec3> goal, float radius) {
+  const bool isUnderWay = goal && glm::distance(*goal, player) > radius;
+  if (isUnderWay) {
     const Vec3 way = glm::normalize(NextStepTowards(player, *goal) - player);
     _hands.HoldStick({way.x, way.z});
   } else {
     _hands.LetGo();
   }
   _app.Step(kFramesBetweenDecisions);
+  return !isUnderWay;
 }
 
 std::optional<Vec3> Bot::ChooseGoal(const GameView& game) const {

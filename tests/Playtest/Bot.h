@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "Playtest/Hands.h"
 #include "Playtest/Shopper.h"
@@ -25,8 +26,13 @@ class Bot {
   void SetStyle(BotStyle style) { _style = style; }
   /// Decides what to do, and does it for a moment.
   void Act();
+  /// Walks for a moment toward the nearest active object of that name, and answers whether it is
+  /// there. Throws when there is none.
+  bool WalkTo(const std::string& name);
 
  private:
+  /// Answers whether there is no way left to go.
+  bool Approach(Engine::Vec3 player, std::optional<Engine::Vec3> goal, float radius);
   std::optional<Engine::Vec3> ChooseGoal(const GameView& game) const;
 
   Ravelin::SimulatedApp& _app;

@@ -73,6 +73,7 @@ const Interpreter::Command& Interpreter::FindCommand(const std::string& name) {
       {"tap", "TARGET...", &Interpreter::Tap},
       {"scroll", "TARGET...", &Interpreter::Scroll},
       {"stick", "X Y", &Interpreter::Stick},
+      {"walk", "OBJECT", &Interpreter::Walk},
       {"key", "NAME...", &Interpreter::Key},
       {"type", "TEXT...", &Interpreter::Type},
       {"autoplay", "KEY OP VALUE [SECONDS]", &Interpreter::Autoplay},
@@ -169,6 +170,13 @@ void Interpreter::Scroll(const Words& arguments) {
 
 void Interpreter::Stick(const Words& arguments) {
   _hands.HoldStick(Engine::Vec2(Number(arguments[0]), Number(arguments[1])));
+}
+
+void Interpreter::Walk(const Words& arguments) {
+  const double end = _app.Time() + kDefaultPatience;
+  while (!_bot.WalkTo(arguments[0])) {
+    if (_app.Time() >= end) throw ScriptError("the survivor does not get there");
+  }
 }
 
 void Interpreter::Key(const Words& arguments) { _hands.PressKey(arguments[0]); }

@@ -38,6 +38,7 @@ class Interpreter {
   void Stick(const Words& arguments);
   void Key(const Words& arguments);
   void Type(const Words& arguments);
+  void Walk(const Words& arguments);
   void Autoplay(const Words& arguments);
   void SetBotStyle(const Words& arguments);
   void RunMonkey(const Words& arguments);

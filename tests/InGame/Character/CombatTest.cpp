@@ -96,8 +96,8 @@ class EveryWeaponTest : public CombatTest, public testing::WithParamInterface<in
 
 TEST_P(EveryWeaponTest, KillsEveryKindOfEnemyAndTheCoinsAreSaved) {
   constexpr const char* kKinds[] = {
-      "Zombie", "Runner",       "Spider",     "SoldierZombie", "Digger",     "Octopus",   "Saucer",
-      "Brute",  "SpiderMother", "Spiderling", "BossFarm",      "BossDesert", "BossFrozen"};
+      "Zombie", "Runner", "Spider",       "SoldierZombie", "Digger",   "Octopus",    "Saucer",
+      "Alien",  "Brute",  "SpiderMother", "Spiderling",    "BossFarm", "BossDesert", "BossFrozen"};
   const auto survivor = SpawnSurvivor({});
   survivor->GetAttackable()->SetHasForceField(true);
   WeaponService::I().RentWeapon(GetParam());

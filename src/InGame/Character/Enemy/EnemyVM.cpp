@@ -5,13 +5,13 @@
 #include "Engine/Physics/TriggerEvents.h"
 #include "Engine/Spline/SplineFollower.h"
 #include "InGame/Character/Player/PlayerCharacterVM.h"
+#include "InGame/Character/Rewards.h"
 #include "InGame/Character/Skin/EnemySkinView.h"
 #include "InGame/Common/Collectible/ItemDropperVM.h"
 #include "InGame/Common/Detector/EnemyDetectorVM.h"
 #include "InGame/Common/HealthBar/HealthBar.h"
 #include "InGame/Common/Road/Road.h"
 #include "InGame/Common/Spawner/ChildEnemySpawnerVM.h"
-#include "InGame/Turret/TurretVM.h"
 #include "InGame/Tutorial/TutorialManager.h"
 #include "InGame/Tutorial/TutorialTaskAvoidEnemy.h"
 #include "InGame/Weapon/WeaponVM.h"
@@ -22,12 +22,6 @@ namespace Ravelin::InGame {
 namespace {
 
 constexpr float kLeastHealth = 0.01f;
-
-/// Kills by the drone, by allies and by contact give neither loot nor experience.
-bool EarnsRewards(const Ref<SceneObject>& killer) {
-  return killer && (killer->GetComponent<PlayerCharacterVM>() || killer->GetComponent<EnemyVM>() ||
-                    killer->GetComponent<TurretVM>());
-}
 
 void WarnOfContact() {
   const Ref<TutorialManager> tutorial = TutorialManager::Instance();

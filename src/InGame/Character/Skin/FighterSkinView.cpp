@@ -31,6 +31,10 @@ void FighterSkinView::PlayDeathEffect(Ref<SceneObject> causer, Callback<> onComp
     GetTransform().SetRotation(LookRotation(Flat(toKiller)));
   }
   Trigger("Death");
+  PlayDeathCue();
+}
+
+void FighterSkinView::PlayDeathCue() const {
   if (_deathCue) _deathCue->SetActive(true);
   ParticleSystem::PlayOnce(_deathEffect, GetTransform().Position());
 }

@@ -25,6 +25,7 @@ class FighterSkinView : public BaseSkinView {
   virtual void PlayAttackAnimation() { Trigger("Attack"); }
 
  protected:
+  void PlayDeathCue() const;
   void Trigger(std::string_view name) const;
   void SetWalkSpeed(Vec3 velocity) const;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shared/Prelude.h"
+#include "InGame/Character/Skin/Wounds.h"
 
 namespace Engine {
 class MeshRenderer;
@@ -17,30 +17,22 @@ class HumanBody {
   void Describe(Fields& fields);
   void Init(Transform& skin);
 
-  void TakeHit(Ref<SceneObject> causer) const;
+  void TakeHit(Ref<SceneObject> causer) const { _wounds.TakeHit(causer); }
   /// Calls back once the body has sunk.
   void BeginDeath(Ref<SceneObject> causer, Callback<> onCompleted) const;
   /// After the body has turned to its killer, so that the pieces fly away from that one.
   void EjectParts() const;
 
  private:
-  void EmitHitEffect(Ref<SceneObject> causer, const Template& effect) const;
-
   Ref<MeshRenderer> _shadow;
   Ref<SkinnedMeshEjector> _skinnedMeshEjector;
-  float _shakeDuration = 0.25f;
-  float _shakeStrength = 0.4f;
-  int _shakeVibrato = 50;
-  Template _damageBloodParticle;
-  Template _deathBloodParticle;
+  Wounds _wounds{/*shakeStrength=*/0.4f};
   float _deathDuration = 0.5f;
   float _disolveDelay = 1;
   float _disolveHeight = -1;
   bool _shouldEjectParts = false;
 
   Ref<Transform> _skin;
-  Vec3 _skinOrigin;
-  bool _shouldEmitBloodEffect = false;
 };
 
 /// A skin of the given family with a human body.

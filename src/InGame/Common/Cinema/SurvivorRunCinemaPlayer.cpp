@@ -2,6 +2,7 @@
 
 #include "Engine/Camera/VirtualCamera.h"
 #include "Engine/Spline/SplineFollower.h"
+#include "InGame/Character/Ally/AllyVM.h"
 #include "InGame/Character/Enemy/EnemyVM.h"
 #include "InGame/Common/BaseCamp/BaseCampVM.h"
 #include "InGame/Common/Gate/FenceGate.h"
@@ -23,6 +24,7 @@ void SurvivorRunCinemaPlayer::Describe(Fields& fields) {
   fields.Required("_road", _road);
   fields.Required("_splineFollower", _splineFollower);
   fields("_enemies", _enemies);
+  fields("_allies", _allies);
   fields("_runCamToShelterCamTransitionDuration", _runCamToShelterCamTransitionDuration);
   fields("_shelterCamToPlayerCamTransitionDuration", _shelterCamToPlayerCamTransitionDuration);
   fields("_cinemaEndDelay", _cinemaEndDelay);
@@ -34,6 +36,7 @@ Task SurvivorRunCinemaPlayer::Play() {
   Run(_gate->Open(/*isInstant=*/true));
   _splineFollower->SetFollowing(true);
   StartPursuit();
+  StartEscort();
   Timer::After(this, _gateCloseDelay, [this] { ShutGate(); });
 
   co_await Delay(_runCamToShelterCamTransitionDuration);
@@ -45,6 +48,9 @@ Task SurvivorRunCinemaPlayer::Play() {
 
   for (const Ref<EnemyVM>& enemy : _enemies) {
     if (enemy) enemy->GetAttackable()->SetHasForceField(false);
+  }
+  for (const Ref<AllyVM>& ally : _allies) {
+    if (ally) Destroy(ally->GetObject());
   }
   _splineFollower->SetFollowing(false);
   _splineFollower->GetObject().SetActive(false);  // He would be left behind when the camp moves.
@@ -59,6 +65,16 @@ void SurvivorRunCinemaPlayer::StartPursuit() {
     model->SetShouldDieUponHit(false);
     enemy->Init(model);
     enemy->SetState(EnemyStateType::WalkOnRoad);
+  }
+}
+
+void SurvivorRunCinemaPlayer::StartEscort() const {
+  for (const Ref<AllyVM>& ally : _allies) {
+    if (!ally) continue;
+    const auto model = std::make_shared<AllyModel>();
+    model->SetRoad(_road);
+    ally->Init(model);
+    ally->SetState(AllyStateType::WalkOnRoad);
   }
 }
 

@@ -11,6 +11,7 @@ class SplineFollower;
 
 namespace Ravelin::InGame {
 
+class AllyVM;
 class BaseCampVM;
 class EnemyModel;
 class EnemyVM;
@@ -34,6 +35,7 @@ class SurvivorRunCinemaPlayer final : public CinemaPlayer {
 
  private:
   void StartPursuit();
+  void StartEscort() const;
   void ShutGate();
 
   Ref<VirtualCamera> _shelterCamera;
@@ -41,6 +43,8 @@ class SurvivorRunCinemaPlayer final : public CinemaPlayer {
   Ref<SplineFollower> _splineFollower;
   /// They run the road backwards, so their speed must be negative; the door's shutting negates it.
   std::vector<Ref<EnemyVM>> _enemies;
+  /// They run with the survivor, and are gone when the intro ends.
+  std::vector<Ref<AllyVM>> _allies;
   float _runCamToShelterCamTransitionDuration = 4;
   float _shelterCamToPlayerCamTransitionDuration = 2;
   float _cinemaEndDelay = 1.5f;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "InGame/Common/Capture/CaptureAreaModel.h"
+#include "InGame/Common/FieldAlly/FieldAllyManagerModel.h"
 #include "InGame/Common/Map/MapVM.h"
 #include "InGame/Common/Spawner/EnemySpawnerModel.h"
 #include "InGame/Common/Spawner/FieldEnemySpawnerModel.h"
@@ -73,6 +74,8 @@ class StageModel : public Model {
       std::make_shared<FieldEnemySpawnerModel>();
   const std::shared_ptr<FieldEnemySpawnerModel> FieldBossEnemySpawner =
       std::make_shared<FieldEnemySpawnerModel>();
+  const std::shared_ptr<FieldAllyManagerModel> FieldAllyManager =
+      std::make_shared<FieldAllyManagerModel>();
   const std::shared_ptr<MapModel> Map = std::make_shared<MapModel>();
 
  private:

@@ -9,11 +9,13 @@
 #include "InGame/Common/Cinema/BossAppearCinemaPlayerBase.h"
 #include "InGame/Common/Cinema/BossReleasingCinemaPlayer.h"
 #include "InGame/Common/Cinema/CinemaManager.h"
+#include "InGame/Common/FieldAlly/FieldAllyManager.h"
 #include "InGame/Common/Gate/GateGroup.h"
 #include "InGame/Common/Gate/ShelterGroup.h"
 #include "InGame/Common/Road/Road.h"
 #include "InGame/Common/Spawner/EnemySpawnerVM.h"
 #include "InGame/Common/Spawner/FieldEnemySpawnerVM.h"
+#include "InGame/Common/TrialWeapon/TrialWeaponGroup.h"
 #include "InGame/Turret/TurretShopVM.h"
 #include "Shared/Service/Turret/TurretShopService.h"
 
@@ -58,6 +60,8 @@ void StageVM::Describe(Fields& fields) {
   fields.Required("_enemyShelterGroup", _enemyShelterGroup);
   fields.Required("_npcShelterGroup", _npcShelterGroup);
   fields.Required("_neutralShelterGroup", _neutralShelterGroup);
+  fields.Required("_fieldAllyManager", _fieldAllyManager);
+  fields.Required("_trialWeaponGroup", _trialWeaponGroup);
   fields.Required("_cinemaManager", _cinemaManager);
   fields("_hasBaseCampSpot", _hasBaseCampSpot);
   fields("_shouldPlayBossIntroUponClear", _shouldPlayBossIntroUponClear);
@@ -84,11 +88,13 @@ void StageVM::Init(std::shared_ptr<StageModel> model) {
   _beginFightArea->Init();
   _beginFightArea->Hide(/*isInstant=*/true);
   InitFieldGroups();
+  _fieldAllyManager->Init(_prop->FieldAllyManager);
   _baseCampStopPoint->SetRoad(*_road);
   InitNests();
   ForEach(AllTurretShops(), [this](TurretShopVM& shop) { InitTurretShop(shop); });
   _beginFightArea->SetWayPointID(_prop->StageId());
   _cinemaManager->Init();
+  _trialWeaponGroup->SubscribeTrialWeapons(_prop->StageId());
 }
 
 void StageVM::InitFieldGroups() const {
@@ -152,6 +158,7 @@ void StageVM::OnCaptured() const {
 void StageVM::OnHeldByEnemy() const {
   _firstFieldEnemySpawner->ShowEnemies();
   _fieldBossEnemySpawner->ShowEnemies();
+  _fieldAllyManager->HideAllies();
   _playerShelterGroup->Hide(/*isInstant=*/true);
   _neutralShelterGroup->Hide(/*isInstant=*/true);
   _enemyShelterGroup->Show(/*isInstant=*/true);

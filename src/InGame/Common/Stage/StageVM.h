@@ -16,9 +16,11 @@ class BossReleasingCinemaPlayer;
 class CaptureAreaBaseVM;
 class CinemaManager;
 class DynamicCulling;
+class FieldAllyManager;
 class FieldEnemySpawnerVM;
 class GateGroup;
 class ShelterGroup;
+class TrialWeaponGroup;
 class TurretShopVM;
 
 /// The root of a stage's template. It brings everything on the stage to life, and changes its look
@@ -55,6 +57,8 @@ class StageVM final : public VM<StageModel> {
   const Ref<FieldEnemySpawnerVM>& FieldBossEnemySpawner() const { return _fieldBossEnemySpawner; }
   const Ref<GateGroup>& GetGateGroup() const { return _gateGroup; }
   const Ref<ShelterGroup>& PlayerShelterGroup() const { return _playerShelterGroup; }
+  const Ref<FieldAllyManager>& GetFieldAllyManager() const { return _fieldAllyManager; }
+  const Ref<TrialWeaponGroup>& GetTrialWeaponGroup() const { return _trialWeaponGroup; }
   const Ref<CinemaManager>& GetCinemaManager() const { return _cinemaManager; }
   const Ref<BossReleasingCinemaPlayer>& BossReleaseCinema() const { return _bossReleaseCinema; }
   const Ref<BossAppearCinemaPlayerBase>& BossAppearCinema() const { return _bossAppearCinema; }
@@ -95,6 +99,8 @@ class StageVM final : public VM<StageModel> {
   Ref<ShelterGroup> _enemyShelterGroup;
   Ref<ShelterGroup> _npcShelterGroup;
   Ref<ShelterGroup> _neutralShelterGroup;
+  Ref<FieldAllyManager> _fieldAllyManager;
+  Ref<TrialWeaponGroup> _trialWeaponGroup;
   Ref<CinemaManager> _cinemaManager;
   /// These two serve when the master data has no row for the stage.
   bool _hasBaseCampSpot = false;

@@ -4,6 +4,7 @@
 #include "InGame/Character/Player/PlayerCharacterVM.h"
 #include "InGame/Common/Stage/StageManagerModel.h"
 #include "InGame/Common/Stage/StageVM.h"
+#include "InGame/Common/TrialWeapon/TrialWeaponGroup.h"
 #include "InGame/Common/Wave/WaveManagerModel.h"
 #include "InGame/Core/GameLooperVM.h"
 #include "InGame/Tutorial/TargetArrowManager.h"
@@ -51,7 +52,12 @@ void BaseGameLoopState::ClearArrow(Ref<TargetArrow> arrow) {
   TargetArrowManager::Instance()->ClearArrow(arrow);
 }
 
-void BaseGameLoopState::RenewTrialWeapons() const { WeaponService::I().ReturnRentWeapon(); }
+void BaseGameLoopState::RenewTrialWeapons() const {
+  WeaponService::I().ReturnRentWeapon();
+  const StageData* previous = PreviousStageData();
+  if (!previous || !previous->Stage) return;
+  previous->Stage->GetTrialWeaponGroup()->UpdateVisibilityByWave(CurrentWave());
+}
 
 void BaseGameLoopState::WhenAllDefeated(const std::vector<std::shared_ptr<EnemyModel>>& enemies,
                                         std::function<void(EnemyModel*)> onDefeated) {

@@ -2,6 +2,7 @@
 
 #include "Common/Messages.h"
 #include "InGame/Common/BaseCamp/BaseCampVM.h"
+#include "InGame/Common/FieldAlly/FieldAllyManager.h"
 #include "InGame/Common/Gate/ShelterGroup.h"
 #include "InGame/Common/Stage/StageManagerModel.h"
 #include "InGame/Common/Stage/StageVM.h"
@@ -19,6 +20,8 @@ Task GameLoopStateMoveBaseCamp::Move() {
   const Ref<StageModel> wonModel = *CurrentStageData().Model;
   const Ref<StageVM> won = CurrentStageData().Stage;
   const Ref<StageVM> previous = FindStageBehind([](const StageData&) { return true; });
+  const Ref<StageVM> home =
+      FindStageBehind([](const StageData& stage) { return stage.Model->HasBaseCampSpot(); });
 
   if (won) won->BlockPlayerFromPurchasing();
   const bool isLast = _prop->StageManager->IsLastStage();
@@ -26,11 +29,14 @@ Task GameLoopStateMoveBaseCamp::Move() {
   if (isLast) wonModel->SetIsCaptured(true);
 
   // Moving the index on may have removed stages, so each is tested before it is used.
+  if (home) home->GetFieldAllyManager()->SpawnAllies();
   camp->DisalbeHealArea();
   Bus::Publish(DisableInputRequest{});
   if (previous) previous->PlayShelterAnimation();
 
-  const Callback<> onClosing(this, [previous] {
+  const Callback<> onClosing(this, [previous, home, camp] {
+    const Vec3 gate = camp->GetTransform().Position();
+    if (home) home->GetFieldAllyManager()->PlayAlliesEnteringAnimation(gate);
     if (previous) previous->PlayerShelterGroup()->StopBuildParticle();
   });
   if (won) co_await camp->MoveTo(won->GetBaseCampStopPoint(), /*isInstant=*/false, onClosing);

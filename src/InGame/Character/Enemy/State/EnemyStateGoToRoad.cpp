@@ -1,6 +1,5 @@
 #include "InGame/Character/Enemy/State/EnemyStateGoToRoad.h"
 
-#include "Engine/Physics/CharacterController.h"
 #include "Engine/Spline/Spline.h"
 #include "InGame/Character/Enemy/EnemyVM.h"
 #include "InGame/Common/Road/Road.h"
@@ -8,11 +7,6 @@
 namespace Ravelin::InGame {
 
 REGISTER_COMPONENT(EnemyStateGoToRoad);
-
-void EnemyStateGoToRoad::Describe(Fields& fields) {
-  fields("_walkToDistanceThreshold", _walkToDistanceThreshold);
-  fields("_walkToRotationSpeed", _walkToRotationSpeed);
-}
 
 void EnemyStateGoToRoad::OnEnter() {
   const Ref<Road> road = _prop->GetRoad().Value();
@@ -23,13 +17,10 @@ void EnemyStateGoToRoad::OnEnter() {
 
 void EnemyStateGoToRoad::OnUpdate() {
   if (!_prop->CanMove().Value()) return;
-  Transform& body = _enemy->GetTransform();
-  const Vec3 way = Flat(_prop->TargetWalkPosition() - body.Position());
-  // The last step is cut short, or a long frame could carry it back and forth for ever.
-  const float speed = std::min(_prop->WalkSpeed().Value(), Ratio(Length(way), Time::Delta()));
-  _enemy->GetCharacterController()->SimpleMove(Normalized(way) * speed);
-  if (Length(way) <= _walkToDistanceThreshold) return _enemy->SetState(EnemyStateType::WalkOnRoad);
-  body.SetRotation(Slerp(body.Rotation(), LookRotation(way), Time::Delta() * _walkToRotationSpeed));
+  CharacterController& walker = *_enemy->GetCharacterController();
+  if (_stroll.Step(walker, _prop->TargetWalkPosition(), _prop->WalkSpeed().Value())) {
+    _enemy->SetState(EnemyStateType::WalkOnRoad);
+  }
 }
 
 }  // namespace Ravelin::InGame

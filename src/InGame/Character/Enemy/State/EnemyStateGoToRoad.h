@@ -1,21 +1,20 @@
 #pragma once
 
 #include "InGame/Character/Enemy/State/BaseEnemyState.h"
+#include "InGame/Character/Stroll.h"
 
 namespace Ravelin::InGame {
 
 /// Walks to its lane at the nearest point of the road.
 class EnemyStateGoToRoad final : public BaseEnemyState {
  public:
-  void Describe(Fields& fields) override;
+  void Describe(Fields& fields) override { _stroll.Describe(fields); }
   EnemyStateType State() const override { return EnemyStateType::GoToRoad; }
   void OnEnter() override;
   void OnUpdate() override;
 
  private:
-  float _walkToDistanceThreshold = 0.1f;
-  /// The share of the remaining turn that is made in a second.
-  float _walkToRotationSpeed = 5;
+  Stroll _stroll;
 };
 
 }  // namespace Ravelin::InGame

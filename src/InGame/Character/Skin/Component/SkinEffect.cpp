@@ -36,6 +36,7 @@ void SkinEffect::TweenColor(Color color, float duration, Ease ease, bool playInv
   };
   const float from = playInverted ? 1 : 0;
   _tween.Kill();
+  blend(from);
   _tween = Tween::Value(this, from, 1 - from, duration, blend).SetEase(ease);
 }
 
