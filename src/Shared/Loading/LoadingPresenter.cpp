@@ -5,27 +5,18 @@
 #include "Platform/Services.h"
 #include "Platform/Settings.h"
 #include "Platform/UrlOpener.h"
+#include "Shared/Loading/GameServices.h"
 #include "Shared/Loading/LoadingGauge.h"
 #include "Shared/Service/AdService.h"
 #include "Shared/Service/AnalyticsService.h"
 #include "Shared/Service/FirebaseService.h"
 #include "Shared/Service/GDPRService.h"
-#include "Shared/Service/InterCoolDownService.h"
-#include "Shared/Service/OutGame/PlayerSkinService.h"
-#include "Shared/Service/OutGame/WorldMapService.h"
 #include "Shared/Service/PlayerService.h"
-#include "Shared/Service/PlayerStatusService.h"
-#include "Shared/Service/Purchase/PlayerPurchaseProductService.h"
 #include "Shared/Service/Purchase/PurchaseService.h"
 #include "Shared/Service/PushService.h"
-#include "Shared/Service/Shop/PackPopupCoolDownService.h"
 #include "Shared/Service/Shop/PurchaserShopService.h"
-#include "Shared/Service/StageProgressService.h"
-#include "Shared/Service/StatusUpgradeRewardService.h"
 #include "Shared/Service/TenjinService.h"
-#include "Shared/Service/TutorialService.h"
 #include "Shared/Service/VersionService.h"
-#include "Shared/Service/WeaponService.h"
 #include "Shared/UI/Popup/CommonPopup.h"
 #include "Shared/UI/Popup/GDPRConfigPopup.h"
 #include "Shared/UI/Popup/QMPopupManager.h"
@@ -55,19 +46,6 @@ void RecordStart() {
   AnalyticsService::I().IncreaseAppStartCount();
   PushService::I().DeleteLocalPush();
   PushService::I().SetSubscribe(true);
-}
-
-void InitGameServices() {
-  PlayerStatusService::I().Init();
-  PlayerSkinService::I().Init();
-  PackPopupCoolDownService::I().Init();
-  TutorialService::I().Init();
-  WeaponService::I().Init();
-  StageProgressService::I().Init();
-  WorldMapService::I().Init();
-  PlayerPurchaseProductService::I().Init();
-  InterCoolDownService::I().Init();
-  StatusUpgradeRewardService::I().Init();
 }
 
 }  // namespace

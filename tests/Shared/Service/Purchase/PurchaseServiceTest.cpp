@@ -6,6 +6,7 @@
 #include "Shared/Service/Purchase/IapProductService.h"
 #include "Shared/Service/Purchase/PlayerPurchaseProductService.h"
 #include "Shared/Service/Purchase/PurchaseService.h"
+#include "Shared/Service/Shop/PurchaserModel.h"
 #include "Shared/Service/WalletService.h"
 #include "Shared/Service/WeaponService.h"
 #include "Support/ShopTest.h"
@@ -63,6 +64,16 @@ TEST_F(PurchaseTest, GrantsConfirmsAndReportsEachPurchase) {
   EXPECT_EQ(Dollars(), 80);
   EXPECT_EQ(Receipts(), (Ints{102, 102, 102}));
   EXPECT_EQ(OpenTransactions(), 0);
+}
+
+TEST_F(PurchaseTest, OneProductCanBeSoldOutsideTheShop) {
+  Start();
+  EXPECT_FALSE(PurchaserModel(999).CreateShopData());
+  const PurchaserModel product(kFortyDollars);
+  EXPECT_EQ(product.CreateShopData().value().Type, RewardType::Dollar);
+  product.Purchase(nullptr, nullptr);
+  app->Wait(1);
+  EXPECT_EQ(Dollars(), 40);
 }
 
 TEST_F(PurchaseTest, FailsWithoutGranting) {
