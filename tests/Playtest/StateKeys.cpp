@@ -13,6 +13,8 @@
 #include "InGame/Common/Attackable.h"
 #include "InGame/Common/BaseCamp/BaseCampVM.h"
 #include "InGame/Common/Drone/DroneVM.h"
+#include "InGame/Common/Stage/StageManagerModel.h"
+#include "InGame/Turret/TurretShopModel.h"
 #include "Platform/Sandbox/Sandboxes.h"
 #include "Playtest/GameView.h"
 #include "Playtest/ScriptError.h"
@@ -77,6 +79,16 @@ std::vector<std::string> OwnedWeapons(Game) {
   return names;
 }
 
+int BestTurretLevel(Game game) {
+  int best = 0;
+  for (const auto& stage : game.Loop().StageManager->Stages()) {
+    for (const auto& spot : stage->Model->TurretShops()) {
+      best = std::max(best, spot->UpgradeLevel().Value());
+    }
+  }
+  return best;
+}
+
 // docs/playtest.md lists these for the authors of scripts.
 const std::vector<StateKey> kStateKeys = {
     {"time", [](SimulatedApp& app) -> Json { return Rounded(app.Time()); }},
@@ -93,6 +105,7 @@ const std::vector<StateKey> kStateKeys = {
      OfGame<[](Game) { return EnumName(WeaponService::I().CurrentWeaponType().Value()); }>},
     {"weapons", OfGame<OwnedWeapons>},
     {"drone", OfGame<[](Game) { return static_cast<bool>(FindComponent<InGame::DroneVM>()); }>},
+    {"best_turret", OfGame<BestTurretLevel>},
     {"enemies", OfGame<[](Game game) { return game.Enemies().size(); }>},
     {"player_place", OfGame<PlayerPlace>},
     {"player_health", OfGame<[](Game game) { return HealthOf(game.Player()); }>},
