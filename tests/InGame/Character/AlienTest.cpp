@@ -15,8 +15,8 @@ using namespace Tentacles;
 
 class AlienTest : public ArenaTest {
  protected:
-  /// Four legs of two parts.
-  static constexpr size_t kTentacles = 8;
+  /// Five legs of two parts.
+  static constexpr size_t kTentacles = 10;
 
   void SpawnAlien() {
     alien = Instantiate<EnemyVM>(Template::Load("BuildIn/Prefabs/Enemy/Alien"));
