@@ -154,6 +154,7 @@ Ref<Leg> Creature::TakeLeg(bool shouldCreateLegs) {
   // Made outside the body, it wakes even when the body is inactive.
   const Ref<Leg> leg = _legs.emplace_back(Instantiate<Leg>(legPrefab));
   leg->GetTransform().SetParent(GetTransform(), /*keepWorldPose=*/false);
+  leg->GetObject().SetSiblingIndex(0);  // A fading ragdoll is painted in this order: the face last.
   leg->SetMaterial(legMaterial);
   return leg;
 }
