@@ -13,7 +13,9 @@ namespace {
 class Mishaps : public GameLoopTest, public testing::WithParamInterface<int> {
  protected:
   static bool IsPaused() { return TimeManager::Instance()->IsPaused().Value(); }
-  static bool Shows(const std::string& text) { return std::ranges::count(VisibleTexts(), text) > 0; }
+  static bool Shows(const std::string& text) {
+    return std::ranges::count(VisibleTexts(), text) > 0;
+  }
   /// Unlike `Kill`, this respects a force field.
   static void Hit(Attackable& victim) { victim.TakeDamage(1e6f, nullptr, TeamType::None); }
 
@@ -56,7 +58,8 @@ TEST_P(Mishaps, NeverKeepTheFieldFromBeingWon) {
       ASSERT_TRUE(Dismiss());
     } else {
       ASSERT_FALSE(PopupManager::Instance()->HasPopup());
-      const bool hasLost = Camp().IsDied().Value() || Game().Player().GetAttackable()->IsDied().Value();
+      const bool hasLost =
+          Camp().IsDied().Value() || Game().Player().GetAttackable()->IsDied().Value();
       ASSERT_EQ(hasLost, Game().Phase() == Phase::GameOver);
       RiskMishap();
       if (chance.Range(0, 4) == 0) Advance();
