@@ -11,11 +11,18 @@ class EnemyVM;
 
 namespace Playtest {
 
+/// The coins that have come and gone while a game was being looked at.
+struct CoinFlow {
+  int earned = 0;
+  int spent = 0;
+};
+
 /// A look at the in-game scene that changes nothing in it. It is good until the next frame.
 class GameView {
  public:
   /// Empty until the game loop runs.
   static std::optional<GameView> Find();
+  static const CoinFlow& Coins();
 
   const Ravelin::InGame::GameLooperModel& Loop() const { return *_looper->GetModel(); }
   Ravelin::InGame::GameLoopStateType Phase() const { return Loop().StateMachine.CurrentType(); }

@@ -99,6 +99,8 @@ const std::vector<StateKey> kStateKeys = {
     {"stage", OfGame<[](Game) { return StageProgressService::I().CurrentStageId(); }>},
     {"wave", OfGame<[](Game) { return StageProgressService::I().CurrentWave(); }>},
     {"coins", OfGame<[](Game) { return WalletService::I().Coin().Value(); }>},
+    {"coins_earned", OfGame<[](Game) { return GameView::Coins().earned; }>},
+    {"coins_spent", OfGame<[](Game) { return GameView::Coins().spent; }>},
     {"dollars", OfGame<[](Game) { return WalletService::I().Dollar().Value(); }>},
     {"level", OfGame<[](Game) { return PlayerStatusService::I().Level().Value(); }>},
     {"weapon",

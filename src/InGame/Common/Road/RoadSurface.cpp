@@ -9,6 +9,8 @@ namespace Ravelin::InGame {
 namespace {
 
 constexpr float kStretchLength = 1.3f;
+/// Closes the wedge that opens between two stages whose roads meet at a slight angle.
+constexpr float kEndOverlap = 0.3f;
 constexpr float kLayerHeight = 0.006f;
 constexpr float kGroundClearance = 0.025f;
 
@@ -21,8 +23,9 @@ Mesh BuildBand(Spline& spline, const RoadSurface::Band& band, float height, Rand
     const SplineSample sample = spline.Sample(Ratio(i, stretches));
     // The ends are left true, so that they meet those of the next stage.
     const float wander = i == 0 || i == stretches ? 0 : band.ragged;
+    const Vec3 overlap(0, 0, i == stretches ? kEndOverlap : 0);
     for (const float lane : {band.lanes.x, band.lanes.y}) {
-      const Vec3 point = sample.InLane(lane + chance.Range(-wander, wander)) + kUp * height;
+      const Vec3 point = sample.InLane(lane + chance.Range(-wander, wander)) + kUp * height + overlap;
       vertices.push_back({.position = spline.GetTransform().InverseTransformPoint(point),
                           .color = Color32::From(band.color)});
     }
