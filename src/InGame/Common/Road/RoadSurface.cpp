@@ -25,7 +25,8 @@ Mesh BuildBand(Spline& spline, const RoadSurface::Band& band, float height, Rand
     const float wander = i == 0 || i == stretches ? 0 : band.ragged;
     const Vec3 overlap(0, 0, i == stretches ? kEndOverlap : 0);
     for (const float lane : {band.lanes.x, band.lanes.y}) {
-      const Vec3 point = sample.InLane(lane + chance.Range(-wander, wander)) + kUp * height + overlap;
+      const Vec3 point =
+          sample.InLane(lane + chance.Range(-wander, wander)) + kUp * height + overlap;
       vertices.push_back({.position = spline.GetTransform().InverseTransformPoint(point),
                           .color = Color32::From(band.color)});
     }
