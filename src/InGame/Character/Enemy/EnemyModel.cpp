@@ -27,11 +27,6 @@ void EnemyModel::FireDieEvent() {
   OnDied.Emit();
 }
 
-void EnemyModel::SetRoad(Ref<Road> road) {
-  _road.Set(road);
-  ChildEnemySpawner->SetRoad(road);
-}
-
 void EnemyModel::SetIsBoss(bool isBoss) {
   _isBoss = isBoss;
   if (!isBoss) return;

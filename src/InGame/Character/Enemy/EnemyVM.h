@@ -1,26 +1,16 @@
 #pragma once
 
 #include "InGame/Character/Enemy/EnemyModel.h"
-#include "InGame/Common/Attackable.h"
-#include "Shared/MVVM/VM.h"
-
-namespace Engine {
-class CharacterController;
-class Collider;
-class SplineFollower;
-}  // namespace Engine
+#include "InGame/Character/WalkerVM.h"
 
 namespace Ravelin::InGame {
 
 class ChildEnemySpawnerVM;
-class EnemyDetectorVM;
 class EnemySkinView;
-class HealthBar;
-class ItemDropperVM;
 class WeaponVM;
 
 /// An enemy: it ties the model to the body, hurts what it touches, and pays out when it is killed.
-class EnemyVM final : public VM<EnemyModel> {
+class EnemyVM final : public WalkerVM<EnemyModel, EnemySkinView> {
  public:
   void Describe(Fields& fields) override;
   void Init(std::shared_ptr<EnemyModel> model) override;
@@ -46,49 +36,27 @@ class EnemyVM final : public VM<EnemyModel> {
   void EnableBodySpacer() const;
   void DisableBodySpacer() const;
 
-  const Ref<Attackable>& GetAttackable() const { return _attackable; }
   const Ref<EnemySkinView>& Skin() const { return _skin; }
   const Ref<WeaponVM>& GetWeapon() const { return _weapon; }
-  const Ref<CharacterController>& GetCharacterController() const { return _characterController; }
-  const Ref<SplineFollower>& GetSplineFollower() const { return _splineFollower; }
 
  private:
-  void OnStart() override;
   void Bind() override;
   void SetEvent() override;
-  void InitParts();
-  void Step();
-  void OnContact(Attackable& target) const;
-  void OnDamageTaken(const Ref<SceneObject>& causer) const;
-  void Chase(Transform& target) const;
-  void OnDied(const Ref<SceneObject>& causer);
+  void OnContact(Attackable& target) const override;
+  void Chase(Transform& target) const override;
+  void OnDied(const Ref<SceneObject>& causer) override;
   void OnDeathEffectEnd() const;
 
-  Ref<Attackable> _attackable;
-  Ref<SplineFollower> _splineFollower;
-  Ref<CharacterController> _characterController;
-  Ref<ItemDropperVM> _itemDropper;
-  Ref<EnemySkinView> _skin;
-  Ref<SceneObject> _statesRoot;
-  Ref<EnemyDetectorVM> _enemyDetector;
-  Ref<Collider> _damageCollision;
-  Ref<HealthBar> _healthBar;
   Ref<ChildEnemySpawnerVM> _childEnemySpawner;
   Ref<Collider> _bodySpacer;
   Ref<WeaponVM> _weapon;
 
-  bool _shouldInitializeSelf = false;
   EnemyStateType _initialStateType = EnemyStateType::Idle;
-  bool _canChase = false;
   int _exp = 1;
-  float _walkOffsetScale = 1;
   int _enemyId = -1;
-  bool _shouldUseCustomParameter = false;
-  float _customWalkSpeed = 1;
   float _customPlayerHitDamage = 1;
   float _customPropHitDamage = 1;
 
-  std::optional<Vec3> _lastFramePosition;
   bool _isInitAnimation = false;
   Vec3 _initPosition;
 };
