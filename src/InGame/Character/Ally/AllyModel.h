@@ -23,7 +23,6 @@ class AllyModel : public WalkerModel {
 
   AllyStateMachine StateMachine;
 
-
  private:
   float _defaultWalkSpeed = 1;
   float _enemyHitDamage = 0;

@@ -8,14 +8,14 @@ namespace Ravelin::InGame {
 class AllySkinView;
 
 /// A friendly foot soldier. It walks where it is sent, hurts what it touches, and dies of any
-/// contact that its target survives. Templates keep `_canChase` off, as it has no state to chase with.
+/// contact that its target survives. Templates keep `_canChase` off, as it has no state to chase
+/// with.
 class AllyVM final : public WalkerVM<AllyModel, AllySkinView> {
  public:
   void Describe(Fields& fields) override;
   void Init(std::shared_ptr<AllyModel> model) override;
   /// The dead take no new state.
   void SetState(AllyStateType state) const;
-
 
  private:
   /// So that being put somewhere else while hidden does not count as a stride.
@@ -27,10 +27,8 @@ class AllyVM final : public WalkerVM<AllyModel, AllySkinView> {
   void Chase(Transform& target) const override;
   void OnDied(const Ref<SceneObject>& causer) override;
 
-
   AllyStateType _initialStateType = AllyStateType::Idle;
   float _customEnemyHitDamage = 1;
-
 };
 
 }  // namespace Ravelin::InGame

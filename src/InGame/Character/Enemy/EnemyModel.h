@@ -25,7 +25,6 @@ class EnemyModel : public WalkerModel {
   const ReadOnlyProperty<bool>& IsDefeated() const { return _isDefeated; }
   void MarkDefeated() { _isDefeated.Set(true); }
 
-
   float PlayerHitDamage() const { return _playerHitDamage; }
   void SetPlayerHitDamage(float damage) { _playerHitDamage = damage; }
   float PropHitDamage() const { return _propHitDamage; }

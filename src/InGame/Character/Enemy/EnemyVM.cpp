@@ -72,7 +72,8 @@ void EnemyVM::RefreshSkin() const {
 }
 
 void EnemyVM::Bind() {
-  _prop->CanChase().Subscribe(this, [this](bool canChase) { _enemyDetector->GetObject().SetActive(canChase); });
+  _prop->CanChase().Subscribe(
+      this, [this](bool canChase) { _enemyDetector->GetObject().SetActive(canChase); });
   WalkerVM::Bind();
   _prop->OnKillRequested.Subscribe(this, [this] { _attackable->Kill(); });
   _prop->EnemyData().Subscribe(this, [this](const EnemyDTO* row) {
