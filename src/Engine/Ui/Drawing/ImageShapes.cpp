@@ -61,6 +61,20 @@ void AddSector(UiMesh& mesh, const Rect& rect, const Rect& uv, float turns) {
   }
 }
 
+void AddArch(UiMesh& mesh, const Rect& rect, const Rect& uv, float amount) {
+  // The rectangle is the upper half of a clock's face.
+  const auto vertex = [&](Vec2 onFace) {
+    const Vec2 fraction(onFace.x, onFace.y * 2 - 1);
+    return UiVertex{PointAt(rect, fraction), PointAt(uv, fraction), kWhite};
+  };
+  const auto rim = [&](float swept) {
+    return vertex(RimPoint(std::min(swept, amount) / 2 - 0.25f));
+  };
+  for (float start = 0; start < amount; start += 0.5f) {
+    mesh.AddQuad(vertex(Vec2(0.5f)), rim(start), rim(start + 0.25f), rim(start + 0.5f));
+  }
+}
+
 void Crop(UiMesh& mesh, const Rect& window) {
   const std::vector<UiVertex> whole = std::exchange(mesh.vertices, {});
   for (size_t i = 0; i < whole.size(); i += UiMesh::kQuadVertices) {

@@ -16,6 +16,10 @@ void AddTiled(UiMesh& mesh, const Rect& rect, const Rect& uv, Vec2 tileSize);
 /// Shows the sector that a clock's hand sweeps from twelve in `turns`; negative goes backwards.
 void AddSector(UiMesh& mesh, const Rect& rect, const Rect& uv, float turns);
 
+/// Shows what a hand that turns about the middle of the bottom edge sweeps from the left; an
+/// `amount` of 1 is the half turn.
+void AddArch(UiMesh& mesh, const Rect& rect, const Rect& uv, float amount);
+
 /// Cuts a mesh of upright rectangles down to what lies within `window`.
 void Crop(UiMesh& mesh, const Rect& window);
 

@@ -36,6 +36,10 @@ void Image::BuildMesh(UiMesh& mesh, float density) {
     ImageShapes::AddSector(mesh, area, uv, _fill == Fill::Clockwise ? _fillAmount : -_fillAmount);
     return;
   }
+  if (_fill == Fill::Arch) {
+    ImageShapes::AddArch(mesh, area, uv, _fillAmount);
+    return;
+  }
   if (_sprite && _isTiled) {
     ImageShapes::AddTiled(mesh, area, uv, _sprite->Size() * scale);
   } else if (_sprite && _sprite->IsSliced()) {

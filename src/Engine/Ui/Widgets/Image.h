@@ -6,8 +6,9 @@
 
 namespace Engine {
 
-/// The way in which an image grows with its fill amount. The round ones begin at the top.
-enum class Fill { None, Right, Left, Up, Down, Clockwise, CounterClockwise };
+/// The way in which an image grows with its fill amount. The round ones begin at the top; `Arch`
+/// sweeps from left to right about the middle of the bottom edge.
+enum class Fill { None, Right, Left, Up, Down, Clockwise, CounterClockwise, Arch };
 
 /// Shows a sprite, or its plain colour if it has none. A sprite with a border is sliced.
 class Image : public Graphic {
