@@ -37,7 +37,7 @@ constexpr float kShareOfRange = 0.85f;
 constexpr float kRetreatLength = 2.5f;
 constexpr float kErrandRadius = 24;
 constexpr float kLootRadius = 18;
-constexpr float kHealthWorthRepair = 0.7f;
+constexpr float kHealthWorthRepair = 0.8f;
 constexpr int kPurseForRepair = 10;
 
 Vec3 GroundOf(const Component& thing) { return thing.GetTransform().Position() * Vec3(1, 0, 1); }
@@ -106,6 +106,10 @@ std::optional<Vec3> ChooseFightingPlace(const GameView& game, const std::vector<
   return leader + reach * Vec3(0.6f * side, 0, -0.6f);
 }
 
+bool NeedsRepair(const GameView& game) {
+  return game.Camp().GetAttackable()->HealthRate() < kHealthWorthRepair;
+}
+
 std::optional<Vec3> FindErrand(const GameView& game) {
   std::vector<Vec3> circles;
   for (const auto& spot : FindComponents<TurretShopVM>()) {
@@ -120,10 +124,7 @@ std::optional<Vec3> FindErrand(const GameView& game) {
     circles.push_back(GroundOf(*upgrade));
   }
   const auto repair = building.GetComponentInChildren<HealAreaVM>();
-  if (repair && game.Camp().GetAttackable()->HealthRate() < kHealthWorthRepair &&
-      Coins() >= kPurseForRepair) {
-    return GroundOf(*repair);
-  }
+  if (repair && NeedsRepair(game) && Coins() >= kPurseForRepair) return GroundOf(*repair);
   return Nearest(circles, GroundOf(game.Player()), kErrandRadius);
 }
 
@@ -131,7 +132,8 @@ std::optional<Vec3> FindErrand(const GameView& game) {
 
 void Bot::Act() {
   const std::optional<GameView> game = GameView::Find();
-  const bool buys = game && _style != BotStyle::Thrifty && game->Enemies().empty();
+  // The camp's repair comes before any upgrade.
+  const bool buys = game && _style != BotStyle::Thrifty && game->Enemies().empty() && !NeedsRepair(*game);
   if (!game || _shopper.Act(buys)) return _app.Step(kFramesBetweenDecisions);
 
   Approach(GroundOf(game->Player()), ChooseGoal(*game), kArrivalRadius);
