@@ -4,6 +4,7 @@
 
 #include "Common/Messages.h"
 #include "Engine/Ui/Widgets/Text.h"
+#include "Shared/Service/DebugService.h"
 
 namespace Ravelin::InGame {
 
@@ -16,6 +17,7 @@ void FPSCounter::Init() {
       this, [this](const SetFPSCounterVisibilityMessage& message) {
         message.IsVisible ? Show() : Hide();
       });
+  if (DebugService::IsFPSCounterVisible()) Show();
 }
 
 void FPSCounter::Show() {
