@@ -42,7 +42,8 @@ void Hands::Tap(Vec2 point) {
 void Hands::Swipe(float distance) {
   constexpr int kMoveFrames = 10;
   constexpr int kRestFrames = 20;
-  Vec2 point = ScreenSize() * Vec2(0.5f, 0.5f - distance / 2);
+  // It begins in the lower half of the screen, as the inventory's list has no more than that.
+  Vec2 point = ScreenSize() * Vec2(0.5f, 0.5f - std::max(distance, 0.f) / 2);
   SendTouch(SDL_FINGERDOWN, Thumb::Tap, point);
   for (int frame = 0; frame < kMoveFrames; ++frame) {
     _app.Step();
