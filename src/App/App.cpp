@@ -103,9 +103,10 @@ void App::Step(double seconds) {
 
 bool App::CanDraw() const { return _parts->window.has_value(); }
 
-void App::Draw() {
-  _parts->window.value().DrawFrame();
+FrameStats App::Draw() {
+  const FrameStats stats = _parts->window.value().DrawFrame();
   _parts->window->Present();
+  return stats;
 }
 
 void App::SaveScreenshot(const std::filesystem::path& file) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "App/AppSettings.h"
+#include "Engine/Render/FrameStats.h"
 
 union SDL_Event;
 
@@ -41,7 +42,7 @@ class App {
 
   bool CanDraw() const;
   /// Both throw when the app cannot draw.
-  void Draw();
+  Engine::FrameStats Draw();
   void SaveScreenshot(const std::filesystem::path& file);
 
   void EnterBackground();

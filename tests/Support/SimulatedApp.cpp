@@ -58,7 +58,7 @@ void SimulatedApp::Step(int frames) {
     ++_frames;
     if (app.IsQuitRequested()) continue;
     Engine::Http::I().FinishDownloads();
-    app.Step(kFrameSeconds);
+    _wrapper([&app] { app.Step(kFrameSeconds); });
   }
 }
 

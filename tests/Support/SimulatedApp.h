@@ -14,6 +14,9 @@ class SimulatedApp {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60;
 
+  /// Is given each frame to run, and can measure it or look at what it left.
+  using FrameWrapper = std::function<void(const std::function<void()>& runFrame)>;
+
   /// The app is not started yet.
   SimulatedApp(AppOptions options, AppSettings settings);
 
@@ -33,6 +36,7 @@ class SimulatedApp {
   [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double seconds = 60);
   /// Simulated real seconds, over all starts.
   double Time() const { return static_cast<double>(_frames) * kFrameSeconds; }
+  void WrapFrames(FrameWrapper wrapper) { _wrapper = std::move(wrapper); }
 
   void Background() { Running().EnterBackground(); }
   void Foreground() { Running().EnterForeground(); }
@@ -52,6 +56,7 @@ class SimulatedApp {
   AppOptions _options;
   AppSettings _settings;
   std::optional<App> _app;
+  FrameWrapper _wrapper = [](const auto& runFrame) { runFrame(); };
   std::int64_t _frames = 0;
   std::int64_t _clockAtStart = 0;
 };
