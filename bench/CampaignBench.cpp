@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "Engine/Scene/Scenes.h"
-#include "InGame/Character/Enemy/EnemyVM.h"
 #include "Measures.h"
+#include "Playtest/GameView.h"
 #include "Playtest/Interpreter.h"
 #include "Support/TestApp.h"
 
@@ -43,7 +43,8 @@ void Campaign(benchmark::State& state) {
   }
   state.counters["game_s"] = app.Time();
   state.counters["speed"] = benchmark::Counter(app.Time(), benchmark::Counter::kIsRate);
-  for (const auto& [name, part] : {std::pair("elapsed", &Cost::elapsed), {"work", &Cost::working}}) {
+  for (const auto& [name, part] :
+       {std::pair("elapsed", &Cost::elapsed), {"work", &Cost::working}}) {
     state.counters[fmt::format("worst_{}_ms", name)] = std::ranges::max(frames, {}, part).*part;
     state.counters[fmt::format("late_by_{}", name)] = static_cast<double>(std::ranges::count_if(
         frames, [](double cost) { return cost > kFrameBudgetMilliseconds; }, part));
@@ -51,7 +52,7 @@ void Campaign(benchmark::State& state) {
 }
 BENCHMARK(Campaign)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-/// The time at which the first loop has the most enemies about.
+/// The time at which the first loop has the most enemies in a fight.
 std::optional<double> FindBusiestMoment(benchmark::State& state) {
   constexpr int kFramesBetweenCounts = 30;
   TestApp app;
@@ -60,7 +61,9 @@ std::optional<double> FindBusiestMoment(benchmark::State& state) {
   app.WrapFrames([&](const auto& runFrame) {
     runFrame();
     if (++frame % kFramesBetweenCounts != 0) return;
-    busiest = std::max(busiest, {FindComponents<InGame::EnemyVM>().size(), app.Time()});
+    const auto game = Playtest::GameView::Find();
+    if (!game || game->Phase() != InGame::GameLoopStateType::Fight) return;
+    busiest = std::max(busiest, {game->Enemies().size(), app.Time()});
   });
   if (!PlayUntil(state, app, "loop == 1")) return std::nullopt;
   state.counters["enemies"] = static_cast<double>(busiest.first);
@@ -106,8 +109,8 @@ void ThreeLoops(benchmark::State& state) {
   TestApp app;
   for ([[maybe_unused]] auto iteration : state) {
     for (int loop = 1; loop <= 3; ++loop) {
-      if (!PlayUntil(state, app, "field == 2")) return;
       if (!PlayUntil(state, app, "field == 1")) return;
+      if (!PlayUntil(state, app, "field == 0")) return;
       app.Wait(kSecondsToSettle);
       state.counters[fmt::format("heap_mb_{}", loop)] = HeapMegabytes();
       state.counters[fmt::format("objects_{}", loop)] = World::I().ObjectCount();

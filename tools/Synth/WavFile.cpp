@@ -53,6 +53,7 @@ std::string Samples(const Signal& signal) {
 
 void WriteWav(const Signal& signal, const std::filesystem::path& file) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  std::filesystem::remove(file);  // A running game may have mapped it, and keeps the old one.
   std::ofstream stream(file, std::ios::binary);
   stream << Chunk("RIFF", "WAVE" + Chunk("fmt ", Format()) + Chunk("data", Samples(signal)));
   if (!stream.flush()) throw std::runtime_error(file.string() + ": cannot be written");

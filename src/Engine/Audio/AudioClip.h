@@ -18,10 +18,13 @@ class AudioClip {
   static constexpr int kChannels = 2;
   static constexpr std::string_view kExtension = ".wav";
 
+  /// Maps the file, since reading a piece of music would take longer than a frame.
   static std::shared_ptr<AudioClip> Load(const ContentFile& file);
 
-  AudioClip(std::string name, std::vector<std::int16_t> samples)
-      : _name(std::move(name)), _samples(std::move(samples)) {}
+  AudioClip(std::string name, std::vector<std::int16_t> samples);
+  /// The samples lie in memory that `storage` keeps.
+  AudioClip(std::string name, std::span<const std::int16_t> samples,
+            std::shared_ptr<const void> storage);
 
   /// The last part of its path.
   const std::string& Name() const { return _name; }
@@ -31,7 +34,8 @@ class AudioClip {
 
  private:
   std::string _name;
-  std::vector<std::int16_t> _samples;
+  std::shared_ptr<const void> _storage;
+  std::span<const std::int16_t> _samples;
 };
 
 }  // namespace Engine
