@@ -51,6 +51,7 @@ Ref<SceneObject> FindEquippedCell() {
 
 bool Shopper::Act(bool buys) {
   if (TryTap("CloseAdvert") || TryTap("CloseOffer") || TryTap("Equip")) return true;
+  if (TryTap("CancelPurchase")) return true;
   if (buys && Spend()) return true;
   if (TryTap("Close") || TryTap("CloseShop") || TryTap("Resume")) return true;
 
