@@ -4,7 +4,7 @@
 #include <future>
 
 #include "Playtest/Play.h"
-#include "Support/Files.h"
+#include "Shared/Database/SqlShell.h"
 #include "Support/TestApp.h"
 
 namespace Ravelin {
@@ -42,13 +42,16 @@ class BadServer : public testing::Test {
     TestApp app;
     ASSERT_TRUE(Play(app, "until scene == InGame 5"));
     app.Quit();
-    const std::string save = ReadFile(app.DataFolder() / "tmp.png");
+    // A start writes one row back as it was, which changes the encrypted bytes.
+    const auto dump = [&] { return RunSqlShell(app.DataFolder(), ".dump"); };
+    const std::string save = dump();
+    ASSERT_NE(save.find("player_info"), std::string::npos);
 
     app.Set("content.url", fmt::format("http://127.0.0.1:{}/{}/", _port, fault));
     app.Start();
     EXPECT_TRUE(Play(app, "until texts has \"Network is unstable...\" 20"));
     app.Quit();
-    EXPECT_TRUE(ReadFile(app.DataFolder() / "tmp.png") == save);
+    EXPECT_TRUE(dump() == save);
   }
 
  private:
