@@ -16,6 +16,7 @@
 #include "Shared/Service/PlayerStatusService.h"
 #include "Shared/Service/WalletService.h"
 #include "Shared/UI/ImageFilled.h"
+#include "Shared/Utility/QMAudioManager.h"
 
 namespace Ravelin::InGame {
 
@@ -78,7 +79,10 @@ void HomePanelVM::BindLevel() {
     _prop->SetLevel(level);
     _levelText->SetText(std::to_string(level));
   });
-  status.Level().Skip(1).Subscribe(_levelUpAnimation, [this] { _levelUpAnimation->Restart(); });
+  status.Level().Skip(1).Subscribe(_levelUpAnimation, [this] {
+    _levelUpAnimation->Restart();
+    if (const auto audio = QMAudioManager::Instance()) audio->PlaySE("level_up");
+  });
   status.MaxExp().Subscribe(this, [this](int maxExp) {
     _prop->SetMaxExp(maxExp);
     ShowExp();
@@ -90,7 +94,9 @@ void HomePanelVM::BindLevel() {
 }
 
 void HomePanelVM::ShowExp() const {
-  _expText->SetText(fmt::format("{0}/{1}", _prop->Exp(), _prop->MaxExp()));
+  // The last level has no next threshold: say so, as the inventory does, rather than "0/0".
+  _expText->SetText(_prop->MaxExp() > 0 ? fmt::format("{0}/{1}", _prop->Exp(), _prop->MaxExp())
+                                        : std::string("MAX"));
   _expGauge->SetFillAmount(_prop->ExpRate());
 }
 
