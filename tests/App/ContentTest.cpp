@@ -30,9 +30,10 @@ class ContentTest : public testing::Test {
     return values;
   }
 
-  /// Expects a sound effect for whatever `pattern` captures in the files below `folder`.
+  /// Expects a sound effect for whatever `pattern` captures in the files below `folder`, and
+  /// adds the names to `named`.
   static void ExpectSoundsNamedIn(const std::filesystem::path& folder, const char* extension,
-                                  const char* pattern) {
+                                  const char* pattern, std::set<std::string>& named) {
     const std::regex naming(pattern);
     int found = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
@@ -42,6 +43,7 @@ class ContentTest : public testing::Test {
            ++match, ++found) {
         const std::string name = match->str(1);
         EXPECT_TRUE(QMResource::LoadAudioClip("Sounds/SE/" + name)) << name << " in " << file;
+        named.insert(name);
       }
     }
     EXPECT_GT(found, 0) << "nothing matches " << pattern;
@@ -95,11 +97,18 @@ TEST_F(ContentTest, EveryPathInTheMasterDataLeadsToAFile) {
   }
 }
 
-TEST_F(ContentTest, EverySoundThatIsPlayedByNameExists) {
+TEST_F(ContentTest, EverySoundThatIsPlayedExistsAndEveryEffectIsPlayed) {
   const auto settings = Content::I().Find("settings", ".yaml").value();
   const auto content = std::filesystem::canonical(settings.location).parent_path();
-  ExpectSoundsNamedIn(content, ".yaml", R"((?:SoundEffect: \{_name|\b_sound): (\w+))");
-  ExpectSoundsNamedIn(content / "../src", ".cpp", R"re((?:PlaySE\(|\.sound = )"(\w+)")re");
+  std::set<std::string> named;
+  ExpectSoundsNamedIn(content, ".yaml", R"((?:SoundEffect: \{_name|\b_\w*[sS]ound): (\w+))", named);
+  ExpectSoundsNamedIn(content, ".yaml", R"(Sounds/SE/(\w+))", named);
+  ExpectSoundsNamedIn(content / "../src", ".cpp", R"re((?:PlaySE\(|\.sound = )"(\w+)")re", named);
+
+  // A recipe that nothing plays is dead weight in every build.
+  for (const auto& file : std::filesystem::directory_iterator(content / "BuildIn/Sounds/SE")) {
+    EXPECT_TRUE(named.contains(file.path().stem().string())) << file.path().filename();
+  }
 }
 
 }  // namespace

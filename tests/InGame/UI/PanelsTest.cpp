@@ -1,4 +1,6 @@
 #include "Common/Messages.h"
+#include "Engine/Audio/Audio.h"
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Ui/Ui.h"
 #include "InGame/Character/Enemy/EnemyVM.h"
 #include "InGame/Common/Wave/WaveManagerModel.h"
@@ -9,8 +11,11 @@
 namespace Ravelin::InGame {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 using PanelStack = ScreenTest;
 
@@ -113,9 +118,22 @@ TEST_F(HomePanel, TheBossBarStillCountsABossWhoseBodyIsGone) {
 }
 
 TEST_F(HomePanel, TheGaugeIsFullAtTheLastLevel) {
+  EXPECT_TRUE(Play("expect texts has 0/"));
   PlayerStatusService::I().AddExp(100'000'000);
   ASSERT_TRUE(PlayerStatusService::I().IsMaxLevel());
   EXPECT_EQ(Find("Level/Fill")->GetComponent<ImageFilled>()->FillAmount(), 1);
+  EXPECT_TRUE(Play("expect texts has MAX\nexpect texts lacks 0/0"));
+}
+
+TEST_F(HomePanel, ALevelGainedIsHeard) {
+  Scope scope;
+  std::vector<std::string> sounds;
+  Audio::I().OnPlayed().Subscribe(
+      scope, [&sounds](const Audio::Played& played) { sounds.push_back(played.clip.Name()); });
+  PlayerStatusService::I().AddExp(1);
+  EXPECT_THAT(sounds, Not(Contains(HasSubstr("level_up"))));
+  PlayerStatusService::I().AddExp(PlayerStatusService::I().MaxExp().Value());
+  EXPECT_THAT(sounds, Contains(HasSubstr("level_up")));
 }
 
 TEST_F(HomePanel, ASecondAnnouncementGetsItsFullTime) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Effects/ParticleSystem.h"
+#include "Shared/Utility/QMAudioManager.h"
 
 namespace Ravelin::InGame {
 
@@ -27,6 +28,7 @@ void DiggerSkinView::OnWarpBegin() {
   const auto jump = [this] {
     _digDebris->Stop();
     Trigger("Jump");
+    if (const auto audio = QMAudioManager::Instance()) audio->PlaySE("warp");
   };
   SetDigging(true);
   _digDebris->Play();

@@ -93,7 +93,10 @@ void BaseCampVM::SetEvent() {
     _healthBar->SetProgress(_attackable->HealthRate());
   });
   _attackable->OnDied.Subscribe(this, [this] { _collapse.Run(Collapse()); });
-  _attackable->OnDamageTaken.Subscribe(this, [] { HapticsService::I().PlayBaseCampDamageTaken(); });
+  _attackable->OnDamageTaken.Subscribe(this, [] {
+    HapticsService::I().PlayBaseCampDamageTaken();
+    if (const auto audio = QMAudioManager::Instance()) audio->PlaySE("hit_structure");
+  });
   _attackable->OnRevived.Subscribe(this, [this] { Restore(); });
   _prop->PurchaseArea->OnPurchase.Subscribe(this, [this] { _prop->Upgrade(); });
   BaseCampService::I().OnUpgraded().Subscribe(this,

@@ -1,10 +1,14 @@
 #include "InGame/Common/Gate/GateBase.h"
 
+#include "Shared/Utility/QMAudioManager.h"
+
 namespace Ravelin::InGame {
 
 void GateBase::SetEvent() {
   _attackable->OnDamageTaken.Subscribe(this, [this] {
-    if (!_isOpened) OnDamageTaken();
+    if (_isOpened) return;
+    OnDamageTaken();
+    if (const auto audio = QMAudioManager::Instance()) audio->PlaySE("hit_structure");
   });
 }
 
