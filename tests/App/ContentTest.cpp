@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -28,6 +29,19 @@ class ContentTest : public testing::Test {
     }
     values.erase("");
     return values;
+  }
+
+  /// The rows of a table of the bundled master data, each as a map from column to cell.
+  static std::vector<std::map<std::string, std::string>> RowsOf(const std::string& table) {
+    const auto rows = ParseCsv(Content::I().Find("Master/" + table, ".csv").value().ReadBytes());
+    std::vector<std::map<std::string, std::string>> named;
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+      auto& cells = named.emplace_back();
+      for (std::size_t column = 0; column < rows[0].cells.size(); ++column) {
+        cells[rows[0].cells[column]] = rows[row].cells.at(column);
+      }
+    }
+    return named;
   }
 
   /// Expects a sound effect for whatever `pattern` captures in the files below `folder`, and
@@ -108,6 +122,22 @@ TEST_F(ContentTest, EverySoundThatIsPlayedExistsAndEveryEffectIsPlayed) {
   // A recipe that nothing plays is dead weight in every build.
   for (const auto& file : std::filesystem::directory_iterator(content / "BuildIn/Sounds/SE")) {
     EXPECT_TRUE(named.contains(file.path().stem().string())) << file.path().filename();
+  }
+}
+
+TEST_F(ContentTest, EnemiesOfABurstLeaveTheirNestApart) {
+  // All of a burst come out at the same point and take the same way to the road at first, so
+  // they must be a body's width apart or they walk inside one another.
+  constexpr float kBodyWidth = 0.8f;
+  std::map<std::string, float> speeds;
+  for (auto& enemy : RowsOf("enemy")) {
+    speeds[enemy["enemy_id"]] = std::stof(enemy["walk_speed"]);
+  }
+  for (auto& burst : RowsOf("spawner")) {
+    const int count = std::stoi(burst["count"]);
+    if (count < 2) continue;
+    const float gap = speeds.at(burst["enemy_id"]) * std::stof(burst["duration"]) / count;
+    EXPECT_GE(gap + 1e-4f, kBodyWidth) << "spawner row " << burst["id"];
   }
 }
 
