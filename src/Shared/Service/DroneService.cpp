@@ -8,9 +8,12 @@ bool DroneService::IsDroneOwned() const {
   return _drone->IsOwned || QMTimeUtil::GetNow() < _drone->EndTime;
 }
 
+// Taking the drone tells the listeners before it is saved; giving it up saves first.
+
 void DroneService::ActivateDrone() {
-  _drone.Store(&PlayerDroneDTO::IsOwned, true);
+  _drone->IsOwned = true;
   _onDroneOwnStatusChanged.Emit();
+  _drone.Save();
 }
 
 void DroneService::DeactivateDrone() {
@@ -19,8 +22,9 @@ void DroneService::DeactivateDrone() {
 }
 
 void DroneService::ActivateDroneWithEndTime(std::int64_t seconds) {
-  _drone.Store(&PlayerDroneDTO::EndTime, QMTimeUtil::GetNow() + seconds);
+  _drone->EndTime = QMTimeUtil::GetNow() + seconds;
   _onDroneOwnStatusChanged.Emit();
+  _drone.Save();
 }
 
 const DroneDTO* DroneService::GetDroneData(int id, int statusId) const {
