@@ -118,8 +118,8 @@ void WeaponProjectileVM::OnHit(const Collider& collider) {
 
   _prop->HitEnemies()->push_back(victim);
   victim->TakeDamage(_prop->Damage(), _prop->Creator(), _prop->Team());
-  if (_prop->IsExplosive()) Explode(victim);
-  if (_prop->CanChainAttack()) ChainFrom(*victim);
+  if (_prop->IsExplosive() && !_prop->IsDestroyed().Value()) Explode(victim);
+  if (_prop->CanChainAttack() && !_prop->IsDestroyed().Value()) ChainFrom(*victim);
   _prop->ProceedHit();
 }
 

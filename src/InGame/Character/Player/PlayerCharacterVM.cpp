@@ -28,6 +28,8 @@ constexpr float kAimTolerance = 1;
 constexpr float kCollectFeedbackInterval = 0.03f;
 /// A pick-up after a longer lull is felt more strongly.
 constexpr float kCollectLull = 0.5f;
+/// How far ahead the weapon points while the body is still turning to a target.
+constexpr float kTurningAimDistance = 5;
 
 }  // namespace
 
@@ -46,7 +48,10 @@ void PlayerCharacterVM::Describe(Fields& fields) {
   fields("_coinAudioSource", _coinAudioSource);
   fields.Required("_collectibleIndicatorManager", _collectibleIndicatorManager);
   fields("_skin", _skin);
+  fields("_healPerSecond", _healPerSecond);
   fields("_healInterval", _healInterval);
+  fields("_useCustomWalkSpeedInstead", _useCustomWalkSpeedInstead);
+  fields("_walkSpeed", _walkSpeed);
   fields("_coinSounds", _coinSounds);
 }
 
@@ -61,6 +66,9 @@ void PlayerCharacterVM::Init(std::shared_ptr<PlayerCharacterModel> model) {
   _itemCollector->Init();
   if (_skin) _skin->Init();
   _collectibleIndicatorManager->Init();
+  // Start values only: the character's status replaces both as soon as it is followed.
+  if (_useCustomWalkSpeedInstead) _prop->SetWalkSpeed(_walkSpeed);
+  _prop->SetHealPerSecond(_healPerSecond);
 
   Bind();
   SetEvent();
@@ -162,7 +170,7 @@ void PlayerCharacterVM::FaceTarget(Vec3 target) {
   }
   _skinRoot->SetRotation(
       RotateTowards(_skinRoot->Rotation(), wanted, _prop->AimSpeed * Time::Delta()));
-  _weaponManager->AimAtTarget(position + _skinRoot->Forward(), position);
+  _weaponManager->AimAtTarget(position + _skinRoot->Forward() * kTurningAimDistance, position);
   if (Angle(wanted, _skinRoot->Rotation()) < kAimTolerance) _prop->SetIsTargetTracked(true);
 }
 
@@ -192,7 +200,7 @@ void PlayerCharacterVM::OnDied() {
 
 void PlayerCharacterVM::OnRevived() {
   if (_skin) _skin->PlayReviveEffect();
-  OnTargetUpdate(_prop->Target().Value());
+  if (const Ref<Attackable> target = _prop->Target().Value()) OnTargetUpdate(target);
 }
 
 void PlayerCharacterVM::OnCollect() {

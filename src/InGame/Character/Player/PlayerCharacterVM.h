@@ -71,7 +71,10 @@ class PlayerCharacterVM final : public VM<PlayerCharacterModel>, public IControl
   Ref<AudioSource> _coinAudioSource;
   Ref<CollectibleIndicatorManager> _collectibleIndicatorManager;
   Ref<PlayerSkinView> _skin;
+  float _healPerSecond = 1;
   float _healInterval = 0.25f;
+  bool _useCustomWalkSpeedInstead = true;
+  float _walkSpeed = 200;
   std::vector<Resource<AudioClip>> _coinSounds;
 
   std::optional<double> _lastCollectTime;
