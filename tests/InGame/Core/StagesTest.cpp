@@ -1,6 +1,8 @@
+#include "Engine/Effects/ParticleSystem.h"
 #include "InGame/Common/BaseCamp/BaseCampStopPoint.h"
 #include "InGame/Common/Capture/CaptureAreaBaseVM.h"
 #include "InGame/Common/Gate/GateGroup.h"
+#include "InGame/Common/Gate/ShelterGroup.h"
 #include "InGame/Common/Spawner/EnemySpawnerVM.h"
 #include "InGame/Core/GameLoopTest.h"
 
@@ -64,6 +66,19 @@ TEST_F(Stages, AKilledGameResumesAtItsWaveWithTheCampWhereItWas) {
     expect wave == 0
     expect time_scale == 1
   )"));
+}
+
+TEST_F(Stages, DustRisesBehindTheCampUntilItSetsOff) {
+  ASSERT_TRUE(StartAt(kCampStage));
+  ASSERT_TRUE(BeginFight());
+  ASSERT_TRUE(FightUntil(Phase::Capture));
+  ASSERT_TRUE(RaiseFlag());
+  ASSERT_TRUE(Reaches(Phase::MoveBaseCamp));
+  const ParticleSystem& dust = *StageAt(kPlainStage).Stage->PlayerShelterGroup()->BuildParticle();
+  EXPECT_TRUE(dust.IsPlaying());
+  // The camp packs up three seconds into its move of more than eight.
+  ASSERT_TRUE(app->WaitUntil([&] { return !dust.IsPlaying(); }, 5));
+  EXPECT_EQ(Game().Phase(), Phase::MoveBaseCamp);
 }
 
 TEST_F(Stages, ByDefaultOnlyThoseWithinTheirWindowsExist) {

@@ -51,7 +51,8 @@ class BaseCampModel : public Model {
  private:
   std::vector<BaseCampUpgradeData> _upgradeDatas;
   Property<int> _upgradePrice{10};
-  Property<int> _upgradeLevel;
+  /// Until the levels are loaded.
+  Property<int> _upgradeLevel{10};
   Property<const BaseCampUpgradeData*> _currentUpgradeData;
   Property<bool> _isMaxUpgradeLevel;
 };

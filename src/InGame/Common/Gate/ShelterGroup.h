@@ -16,6 +16,7 @@ class ShelterGroup final : public Component {
   void Hide(bool isInstant);
   void PlayBuildParticle() const;
   void StopBuildParticle() const;
+  const Ref<ParticleSystem>& BuildParticle() const { return _buildParticle; }
 
  private:
   Task Rise();

@@ -32,7 +32,11 @@ Task GameLoopStateMoveBaseCamp::Move() {
   if (home) home->GetFieldAllyManager()->SpawnAllies();
   camp->DisalbeHealArea();
   Bus::Publish(DisableInputRequest{});
-  if (previous) previous->PlayShelterAnimation();
+  if (previous) {
+    // Dust rises where the settlers' shelters go up, until the camp sets off.
+    previous->PlayerShelterGroup()->PlayBuildParticle();
+    previous->PlayShelterAnimation();
+  }
 
   const Callback<> onClosing(this, [previous, home, camp] {
     const Vec3 gate = camp->GetTransform().Position();
