@@ -39,11 +39,14 @@ DBModel::~DBModel() = default;
 
 Task DBModel::Init() {
   if (_isInitialize) co_return;
+  // A load reads the file as it lies now, with the key that the package has now.
+  SQLiteHelper::I().Close();
   if (!Ravelin::SaveFileUtility::CopyDataFile()) {
     ReportDataError("Cannot copy Data.bytes, which holds the save's key, from the package");
   } else if (!Player.Init() || !Player.CacheFromDB()) {
     ReportDataError(fmt::format("Cannot load the save {}. {}", Define::DatabasePath().string(),
                                 SQLiteHelper::I().LastError()));
+    SQLiteHelper::I().Close();
   } else {
     _isInitialize = true;
   }

@@ -170,6 +170,9 @@ TEST_F(SaveTest, DamageToAnyPageIsRefusedWithoutAWrite) {
   ASSERT_TRUE(Player().PlayerReceipt.SaveAll());
   // Leaves a row to seed in the first table, which must not be written before the damage is seen.
   ASSERT_EQ(SQLiteHelper::I().ExecDeleteAll("player_info"), SQLITE_OK);
+  // As the game leaves it: closing folds the log into the file.
+  SQLiteHelper::I().Close();
+  ASSERT_FALSE(std::filesystem::exists(File().string() + "-wal"));
   const std::string good = ReadFile(File());
 
   for (size_t at = kPageBytes / 2; at < good.size(); at += kPageBytes) {
@@ -217,6 +220,7 @@ TEST_F(SaveTest, FailedOperationsSaySoAndLeaveNothingBehind) {
   };
   ASSERT_TRUE(Load());
   SQLiteHelper& database = SQLiteHelper::I();
+  database.Close();
   const auto openAtFirst = openFiles();
   const Column id{"id", AttrType::PrimaryKey, "1"};
   const Column note{"note", AttrType::Text, "0"};

@@ -55,6 +55,8 @@ bool Statement::Step() {
   return code == SQLITE_ROW;
 }
 
+void Statement::Reset() { sqlite3_reset(_handle.get()); }
+
 int Statement::ColumnCount() const { return sqlite3_column_count(_handle.get()); }
 
 std::string Statement::GetColumnName(int index) const {
@@ -84,6 +86,12 @@ Connection::Connection(const std::filesystem::path& file, const std::string& key
   Check(sqlite3_key(handle, key.data(), static_cast<int>(key.size())), handle);
   // Makes SQLCipher 4 keep the file format of version 3, which itself ignores this.
   Execute("PRAGMA cipher_compatibility = 3;");
+}
+
+Statement& Connection::Kept(const std::string& sql) {
+  const auto found = _kept.find(sql);
+  if (found != _kept.end()) return found->second;
+  return _kept.emplace(sql, Prepare(sql)).first->second;
 }
 
 void Connection::Execute(const std::string& sql) {

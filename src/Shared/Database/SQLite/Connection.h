@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -28,6 +29,8 @@ class Statement {
   void Bind(std::span<const Cell> values);
   /// True when the step produced a row, false at the end.
   bool Step();
+  /// Ends the run, so that it holds no lock; the bindings stay.
+  void Reset();
 
   int ColumnCount() const;
   std::string GetColumnName(int index) const;
@@ -49,6 +52,9 @@ class Connection {
   Connection(const std::filesystem::path& file, const std::string& key);
 
   Statement Prepare(const std::string& sql) { return {_handle.get(), sql}; }
+  /// The same statement for the same text, prepared at its first use and kept while the
+  /// connection is open. Every use begins with Bind.
+  Statement& Kept(const std::string& sql);
   /// Runs a statement to its end.
   void Execute(const std::string& sql);
   /// The first cell of a query's first row.
@@ -56,6 +62,8 @@ class Connection {
 
  private:
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> _handle;
+  // Declared after the handle, as the library closes no connection with statements left.
+  std::map<std::string, Statement, std::less<>> _kept;
 };
 
 }  // namespace Shared::Database

@@ -32,6 +32,17 @@ void AddMissingColumns(Connection& database, const std::string& table,
   }
 }
 
+/// What the write-ahead log is cut back to once it has been copied into the file.
+constexpr int kLogBytesKept = 1 << 20;
+
+void RunKept(Connection& database, const std::string& sql) {
+  Statement& statement = database.Kept(sql);
+  statement.Bind({});
+  while (statement.Step()) {
+  }
+  statement.Reset();
+}
+
 /// Operations report every failure alike, whatever the library's code was.
 int OkOrError(int code) { return code == SQLITE_OK ? SQLITE_OK : SQLITE_ERROR; }
 
@@ -46,6 +57,7 @@ int SQLiteHelper::Open() {
     const std::filesystem::path file = Define::DatabasePath();
     const std::string& key = _key.For(file, Ravelin::SaveFileUtility::GetDBKey());
     _connection = std::make_unique<Connection>(file, key);
+    _isPreparedForWriting = false;
     return SQLITE_OK;
   } catch (const OpenError& error) {
     _lastError = error.what();
@@ -60,6 +72,7 @@ void SQLiteHelper::Close() { _connection.reset(); }
 
 int SQLiteHelper::CreateTable(const std::string& table, std::span<const Column> columns) {
   return WithConnection([&](Connection& database) {
+    PrepareForWriting(database);
     if (ToInt(database.Scalar(ExistsQuery(table))) > 0) {
       AddMissingColumns(database, table, columns);
     } else {
@@ -75,10 +88,12 @@ bool SQLiteHelper::DropTable(const std::string& table) {
 TableState SQLiteHelper::IsExistTable(const std::string& table) {
   TableState state = TableState::ERROR_PREPARE_SQL;
   WithConnection([&](Connection& database) {
-    Statement query = database.Prepare(ExistsQuery(table));
+    Statement& query = database.Kept(ExistsQuery(table));
+    query.Bind({});
     state = TableState::ERROR_EXECUTE_SQL;
     query.Step();
     state = ToInt(query.Read(0)) > 0 ? TableState::EXIST_TABLE : TableState::NOT_EXIST_TABLE;
+    query.Reset();
   });
   return state;
 }
@@ -86,11 +101,12 @@ TableState SQLiteHelper::IsExistTable(const std::string& table) {
 int SQLiteHelper::InsertData(const std::string& table, std::span<const Column> columns,
                              const std::vector<std::vector<Cell>>& rows) {
   return WithTransaction([&](Connection& database) {
-    Statement insert = database.Prepare(QueryBuilder::InsertDataQuery(table, columns));
+    Statement& insert = database.Kept(QueryBuilder::InsertDataQuery(table, columns));
     for (const std::vector<Cell>& row : rows) {
       insert.Bind(row);
       insert.Step();
     }
+    insert.Reset();
   });
 }
 
@@ -134,23 +150,36 @@ int SQLiteHelper::SetUserVersion(int version) {
 }
 
 int SQLiteHelper::WithConnection(const std::function<void(Connection&)>& operation) {
-  if (const int code = Open(); code != SQLITE_OK) return code;
-
-  const std::unique_ptr<Connection> database = std::move(_connection);
+  if (!_connection) {
+    if (const int code = Open(); code != SQLITE_OK) return code;
+  }
   try {
-    operation(*database);
+    operation(*_connection);
     return SQLITE_OK;
   } catch (const DataError& error) {
     _lastError = error.what();
+    Close();
     return SQLITE_ERROR;
   }
 }
 
+void SQLiteHelper::PrepareForWriting(Connection& database) {
+  if (_isPreparedForWriting) return;
+  // A file that the log cannot serve keeps its journal, and the safe default of syncing each
+  // commit.
+  if (ToText(database.Scalar("PRAGMA journal_mode = WAL;")) == "wal") {
+    database.Execute("PRAGMA synchronous = NORMAL;");
+    database.Execute(fmt::format("PRAGMA journal_size_limit = {};", kLogBytesKept));
+  }
+  _isPreparedForWriting = true;
+}
+
 int SQLiteHelper::WithTransaction(const std::function<void(Connection&)>& operation) {
   return OkOrError(WithConnection([&](Connection& database) {
-    database.Execute("BEGIN;");
+    PrepareForWriting(database);
+    RunKept(database, "BEGIN;");
     operation(database);
-    database.Execute("COMMIT;");
+    RunKept(database, "COMMIT;");
   }));
 }
 
@@ -163,18 +192,21 @@ int SQLiteHelper::QueryInt(const std::string& sql) {
 DataTable SQLiteHelper::ExecuteQuery(const std::string& sql, const std::vector<Cell>& parameters) {
   DataTable table;
   WithConnection([&](Connection& database) {
-    Statement query = database.Prepare(sql);
+    Statement& query = database.Kept(sql);
     query.Bind(parameters);
+    // A kept statement sees columns added since it was made only once it has been stepped.
+    bool hasRow = query.Step();
     for (int i = 0; i < query.ColumnCount(); ++i) {
       table.Columns.push_back(query.GetColumnName(i));
     }
-    while (query.Step()) {
+    for (; hasRow; hasRow = query.Step()) {
       std::vector<Cell> values;
       for (int i = 0; i < query.ColumnCount(); ++i) {
         values.push_back(query.Read(i));
       }
       table.AddRow(std::move(values));
     }
+    query.Reset();
     table.IsComplete = true;
   });
   return table;

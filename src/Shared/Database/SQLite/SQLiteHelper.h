@@ -17,16 +17,19 @@ class Connection;
 
 enum class TableState { NOT_EXIST_TABLE, EXIST_TABLE, ERROR_PREPARE_SQL, ERROR_EXECUTE_SQL };
 
-/// The only way to the encrypted database. Every operation opens its own connection and has closed
-/// it when it returns. None throws: an int result is a code of Define, and LastError has the cause.
+/// The only way to the encrypted database. One connection is opened at the first operation and
+/// kept, with its statements, until Close or a failure. Before its first write the file is switched
+/// to a write-ahead log that is synced only when it is copied back: a commit then survives the end
+/// of the process, though not always the loss of power. None throws: an int result is a code of
+/// Define, and LastError has the cause.
 class SQLiteHelper : public Engine::Singleton<SQLiteHelper> {
  public:
   SQLiteHelper();
   ~SQLiteHelper() override;
 
-  /// Opens and keys the file. It is never opened without a key.
+  /// Opens and keys the file afresh. It is never opened without a key.
   int Open();
-  /// Does nothing when no connection is open.
+  /// Rolls back what is not committed. Does nothing when no connection is open.
   void Close();
 
   /// Creates the table, or appends the columns beyond the number that it has.
@@ -58,12 +61,15 @@ class SQLiteHelper : public Engine::Singleton<SQLiteHelper> {
   const std::string& LastError() const { return _lastError; }
 
  private:
+  /// Closes the connection when the operation fails, which also ends an open transaction.
   int WithConnection(const std::function<void(Connection&)>& operation);
+  void PrepareForWriting(Connection& database);
   int WithTransaction(const std::function<void(Connection&)>& operation);
   int QueryInt(const std::string& sql);
   DataTable ExecuteQuery(const std::string& sql, const std::vector<Cell>& parameters);
 
   std::unique_ptr<Connection> _connection;
+  bool _isPreparedForWriting = false;
   RawKey _key;
   std::string _lastError;
 };
