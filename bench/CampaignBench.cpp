@@ -25,17 +25,27 @@ bool PlayUntil(benchmark::State& state, SimulatedApp& app, const std::string& co
   return hasArrived;
 }
 
-/// Every frame of the first loop, not drawn. The bot's thinking counts towards `speed` alone.
+/// Every frame of the first loop, not drawn, but those of scene loads. The bot's thinking counts
+/// towards `speed` alone.
 void Campaign(benchmark::State& state) {
   TestApp app;
   if (!PlayUntil(state, app, "scene == InGame")) return;
+  // A load ends with the frame that starts the new scene, as SceneReload counts it.
+  constexpr int kFramesOfALoad = 2;
   Scope scope;
-  bool hasLoaded = false;
-  Scenes::I().OnLoaded().Subscribe(scope, [&](const std::string&) { hasLoaded = true; });
+  int loadFramesLeft = 0;
+  Scenes::I().OnLoaded().Subscribe(scope,
+                                   [&](const std::string&) { loadFramesLeft = kFramesOfALoad; });
   std::vector<Cost> frames;
+  double worstLoadFrame = 0;
   app.WrapFrames([&](const auto& runFrame) {
     const Cost cost = CostOf(runFrame);
-    if (!std::exchange(hasLoaded, false)) frames.push_back(cost);
+    if (loadFramesLeft == 0) {
+      frames.push_back(cost);
+    } else {
+      --loadFramesLeft;
+      worstLoadFrame = std::max(worstLoadFrame, cost.working);
+    }
   });
 
   for ([[maybe_unused]] auto iteration : state) {
@@ -43,6 +53,7 @@ void Campaign(benchmark::State& state) {
   }
   state.counters["game_s"] = app.Time();
   state.counters["speed"] = benchmark::Counter(app.Time(), benchmark::Counter::kIsRate);
+  state.counters["worst_load_work_ms"] = worstLoadFrame;
   for (const auto& [name, part] :
        {std::pair("elapsed", &Cost::elapsed), {"work", &Cost::working}}) {
     state.counters[fmt::format("worst_{}_ms", name)] = std::ranges::max(frames, {}, part).*part;
