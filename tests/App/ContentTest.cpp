@@ -6,6 +6,8 @@
 #include <regex>
 #include <set>
 
+#include "Engine/Render/Mesh.h"
+#include "Engine/Render/MeshRenderer.h"
 #include "Shared/Database/Packer/Csv.h"
 #include "Shared/Utility/QMResource.h"
 #include "Support/Files.h"
@@ -139,6 +141,27 @@ TEST_F(ContentTest, EnemiesOfABurstLeaveTheirNestApart) {
     const float gap = speeds.at(burst["enemy_id"]) * std::stof(burst["duration"]) / count;
     EXPECT_GE(gap + 1e-4f, kBodyWidth) << "spawner row " << burst["id"];
   }
+}
+
+/// A busy wave draws a crowd of ordinary enemies and a shower of coins; bosses come one at a time.
+TEST_F(ContentTest, EnemiesAndCoinsKeepToTheirTriangleBudgets) {
+  const auto trianglesOf = [](const std::string& path) {
+    const Ref<SceneObject> object = Instantiate(Template::Load(path));
+    const int count = CombineMeshes(*object).TriangleCount();
+    Destroy(object);
+    EXPECT_GT(count, 0) << path << " draws nothing";
+    return count;
+  };
+  int enemies = 0;
+  for (const std::string& path : Content::I().List("BuildIn/Prefabs/Enemy", ".yaml")) {
+    if (path.ends_with("/Base")) continue;
+    const std::string text = Content::I().Find(path, ".yaml").value().ReadBytes();
+    if (text.find("extends: Prefabs/Enemy/Boss") != std::string::npos) continue;
+    EXPECT_LT(trianglesOf(path), 400) << path;
+    ++enemies;
+  }
+  EXPECT_GE(enemies, 10);
+  EXPECT_LT(trianglesOf("BuildIn/Prefabs/DropItem/Coin"), 40);
 }
 
 }  // namespace
