@@ -137,6 +137,13 @@ std::vector<Ref<TurretShopVM>> StageVM::AllTurretShops() const {
   return shops;
 }
 
+void StageVM::SetTurretShopsShown(bool isShown) const {
+  // Those of the field come first; the order in which they wake orders their triggers.
+  for (const auto* shops : {&_turretShops, &_baseCampTurretShops}) {
+    ForEach(*shops, isShown ? &TurretShopVM::Show : &TurretShopVM::Hide);
+  }
+}
+
 void StageVM::Bind() {
   _prop->IsCaptured().Subscribe(
       this, [this](bool isCaptured) { isCaptured ? OnCaptured() : OnHeldByEnemy(); });
@@ -152,7 +159,7 @@ void StageVM::OnCaptured() const {
   _fieldBossEnemySpawner->HideEnemies();
   _enemySpawnersRoot->SetActive(false);
   _gateGroup->Open(/*isInstant=*/true);
-  ForEach(AllTurretShops(), &TurretShopVM::Show);
+  SetTurretShopsShown(true);
 }
 
 void StageVM::OnHeldByEnemy() const {
@@ -162,7 +169,7 @@ void StageVM::OnHeldByEnemy() const {
   _playerShelterGroup->Hide(/*isInstant=*/true);
   _neutralShelterGroup->Hide(/*isInstant=*/true);
   _enemyShelterGroup->Show(/*isInstant=*/true);
-  ForEach(AllTurretShops(), &TurretShopVM::Hide);
+  SetTurretShopsShown(false);
 }
 
 void StageVM::InitGroundColor() {
@@ -190,7 +197,7 @@ void StageVM::PlayShelterAnimation() const {
   _neutralShelterGroup->Hide(/*isInstant=*/false);
   _npcShelterGroup->Show(/*isInstant=*/false);
   _map->PlayChangeGroundColorAnimation(AreaType::Shelter);
-  ForEach(AllTurretShops(), &TurretShopVM::Hide);
+  SetTurretShopsShown(false);
 }
 
 void StageVM::OnFightStart() const {

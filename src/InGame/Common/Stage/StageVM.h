@@ -73,6 +73,7 @@ class StageVM final : public VM<StageModel> {
   void InitTurretShop(TurretShopVM& shop) const;
   /// In the order that numbers them in the save: those of the base camp first.
   std::vector<Ref<TurretShopVM>> AllTurretShops() const;
+  void SetTurretShopsShown(bool isShown) const;
   void OnCaptured() const;
   void OnHeldByEnemy() const;
   void ShowCapturedShelters(bool isInstant) const;
