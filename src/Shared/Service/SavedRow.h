@@ -13,9 +13,15 @@ class SavedRow {
  public:
   explicit SavedRow(::Shared::Database::PlayerBaseDAO<TRow>& table) : _table(table) {}
 
-  TRow* operator->() { return _table.Value() ? _table.Value() : &_standIn; }
-  const TRow* operator->() const { return &**this; }
-  const TRow& operator*() const { return _table.Value() ? *_table.Value() : _standIn; }
+  TRow* operator->() {
+    TRow* const row = _table.Value();
+    return row ? row : &_standIn;
+  }
+  const TRow* operator->() const {
+    const TRow* const row = _table.Value();
+    return row ? row : &_standIn;
+  }
+  const TRow& operator*() const { return *operator->(); }
 
   /// Changes one column and saves.
   template <class TField, class TValue>
