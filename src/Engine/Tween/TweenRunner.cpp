@@ -1,5 +1,7 @@
 #include "Engine/Tween/TweenRunner.h"
 
+#include <algorithm>
+
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Tween/TweenState.h"
 
@@ -43,6 +45,20 @@ void TweenRunner::Update() {
     tween->_isListed = tween->_isPlaying;
     return !tween->_isListed;
   });
+  SweepEndedTargets();
+}
+
+void TweenRunner::SweepEndedTargets() {
+  // Every slot is looked at within about a second, however many there are.
+  constexpr std::size_t kFramesForAll = 64;
+  const std::size_t count = std::min(_targets.size(), 64 + _targets.size() / kFramesForAll);
+  for (std::size_t i = 0; i < count; ++i) {
+    _nextSwept = (_nextSwept + 1) % _targets.size();
+    Target& target = _targets[_nextSwept];
+    if (!target.tweens.empty() && !target.identity.IsAlive()) {
+      target.tweens = {};
+    }
+  }
 }
 
 }  // namespace Engine

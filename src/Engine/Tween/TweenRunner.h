@@ -33,9 +33,13 @@ class TweenRunner : public Singleton<TweenRunner> {
   };
 
   void Update();
+  /// Lets go of the lists of some of the targets that have ended. A weak handle to a tween holds on
+  /// to the whole of its memory, and a slot may wait long before another target takes it up.
+  void SweepEndedTargets();
 
   std::vector<std::shared_ptr<TweenState>> _playing;
   std::vector<Target> _targets;  // By the identity's slot.
+  std::size_t _nextSwept = 0;
   Random _shakeRandom;
 };
 

@@ -1,3 +1,7 @@
+#include <malloc.h>
+
+#include <deque>
+
 #include "Engine/Animation/TweenAnimation.h"
 #include "Engine/Support/EngineTest.h"
 #include "Engine/Tween/Sequence.h"
@@ -253,6 +257,29 @@ components:
     panel->SetActive(false);
     panel->SetActive(true);
   }
+}
+
+// A long game ends many targets whose slots no new target takes up for a while.
+TEST_F(TweenTest, ATweenLeavesNoMemoryBehindOnceItsTargetHasEnded) {
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "The sanitizer's allocator keeps no count that the C library can give";
+#endif
+  constexpr int kTargets = 5000;
+  const auto heapInUse = [] { return static_cast<double>(mallinfo2().uordblks); };
+  const auto tweenAndEnd = [&] {
+    std::deque<Scope> targets(kTargets);
+    for (Scope& target : targets) {
+      Tween::Value(target, 0.f, 1.f, 10, [](float) {});
+    }
+    Step();
+    return heapInUse();
+  };
+  const double before = heapInUse();
+  const double withTweens = tweenAndEnd();
+  Advance(3);
+  // What stays is the runner's table of slots, which is sized by the most targets there were.
+  ASSERT_GT(withTweens - before, kTargets * 300.0);
+  EXPECT_LT(heapInUse() - before, (withTweens - before) / 3);
 }
 
 }  // namespace
