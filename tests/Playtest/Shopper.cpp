@@ -51,7 +51,8 @@ Ref<SceneObject> FindEquippedCell() {
 
 bool Shopper::Act(bool buys) {
   if (TryTap("CloseAdvert") || TryTap("CloseOffer") || TryTap("Equip")) return true;
-  if (TryTap("CancelPurchase")) return true;
+  // The notice after a purchase or a restore outlives the reload of the scene that it follows.
+  if (TryTap("CancelPurchase") || TryTap("Done")) return true;
   if (buys && Spend()) return true;
   if (TryTap("Close") || TryTap("CloseShop") || TryTap("Resume")) return true;
 
