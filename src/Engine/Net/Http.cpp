@@ -54,7 +54,9 @@ Http::Http() {
 Http::~Http() = default;
 
 void Http::Get(const HttpRequest& request, Callback<const HttpResponse&> onDone) {
-  _transfers->downloads.emplace_back(_transfers->pool.get(), request, std::move(onDone));
+  HttpRequest capped = request;
+  capped.timeoutSeconds = std::min(capped.timeoutSeconds, _timeoutCap);
+  _transfers->downloads.emplace_back(_transfers->pool.get(), capped, std::move(onDone));
 }
 
 TaskOf<HttpResponse> Http::Get(HttpRequest request) {

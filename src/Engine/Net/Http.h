@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,12 +44,17 @@ class Http : public Singleton<Http> {
   /// Blocks until every download has ended, so that all of them answer in the next frame.
   void FinishDownloads();
 
+  /// Shortens the time limit of every later download to at most `seconds`, in this process. Only
+  /// for tests of a server that never answers, which could not wait out the game's own limit.
+  static void CapTimeouts(double seconds) { _timeoutCap = seconds; }
+
  private:
   struct Transfers;
 
   void Poll();
 
   std::unique_ptr<Transfers> _transfers;
+  static inline double _timeoutCap = std::numeric_limits<double>::infinity();
 };
 
 }  // namespace Engine

@@ -2,7 +2,9 @@
 #include <httplib.h>
 
 #include <future>
+#include <limits>
 
+#include "Engine/Net/Http.h"
 #include "Playtest/Play.h"
 #include "Shared/Database/SqlShell.h"
 #include "Support/TestApp.h"
@@ -33,6 +35,7 @@ class BadServer : public testing::Test {
   }
 
   ~BadServer() override {
+    Engine::Http::CapTimeouts(std::numeric_limits<double>::infinity());
     _testEnd.set_value();
     _server.stop();
   }
@@ -66,8 +69,12 @@ TEST_F(BadServer, RubbishOrACutEndsOnTheErrorPopup) {
   ExpectThePopupAndNoHarm("cut");
 }
 
-// It waits out the real time limit; run it with --gtest_also_run_disabled_tests.
-TEST_F(BadServer, DISABLED_AStallEndsOnTheErrorPopup) { ExpectThePopupAndNoHarm("stall"); }
+// The game gives a server 30 s of real time for each try, and tries several times; here a second
+// does, as the server never answers at all.
+TEST_F(BadServer, AStallEndsOnTheErrorPopup) {
+  Engine::Http::CapTimeouts(1);
+  ExpectThePopupAndNoHarm("stall");
+}
 
 }  // namespace
 }  // namespace Ravelin
