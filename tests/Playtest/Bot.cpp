@@ -28,7 +28,7 @@ using namespace Ravelin::InGame;
 
 /// A fifth of a second: about a person's reaction time.
 constexpr int kFramesBetweenDecisions = 12;
-constexpr float kArrivalRadius = 0.7f;
+constexpr float kArrivalRadius = Way::kArrivalRadius;
 /// Near enough to something solid.
 constexpr float kArmsLength = 1.7f;
 /// It backs away from an enemy nearer than this, and closes in to this share of its gun's range.
@@ -153,7 +153,7 @@ bool Bot::WalkTo(const std::string& name) {
 bool Bot::Approach(Vec3 player, std::optional<Vec3> goal, float radius) {
   const bool isUnderWay = goal && glm::distance(*goal, player) > radius;
   if (isUnderWay) {
-    const Vec3 way = glm::normalize(NextStepTowards(player, *goal) - player);
+    const Vec3 way = glm::normalize(_way.NextStep(player, *goal) - player);
     _hands.HoldStick({way.x, way.z});
   } else {
     _hands.LetGo();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Playtest/Hands.h"
+#include "Playtest/Pathfinder.h"
 #include "Playtest/Shopper.h"
 
 namespace Playtest {
@@ -39,6 +40,7 @@ class Bot {
   Hands& _hands;
   Shopper _shopper;
   BotStyle _style = BotStyle::Normal;
+  Way _way;
 };
 
 }  // namespace Playtest

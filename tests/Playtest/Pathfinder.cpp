@@ -76,4 +76,12 @@ Vec3 NextStepTowards(Vec3 from, Vec3 goal) {
   return nearest == kStart ? goal : pointOf(nearest);
 }
 
+Vec3 Way::NextStep(Vec3 from, Vec3 goal) {
+  const bool isKept = _plan && glm::distance(_plan->goal, goal) < kArrivalRadius &&
+                      glm::distance(_plan->step, from) > kArrivalRadius &&
+                      IsWalkable(from, _plan->step);
+  if (!isKept) _plan = Plan{goal, NextStepTowards(from, goal)};
+  return _plan->step;
+}
+
 }  // namespace Playtest
