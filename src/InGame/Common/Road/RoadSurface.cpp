@@ -22,15 +22,18 @@ Mesh BuildBand(Spline& spline, const RoadSurface::Band& band, float height, Rand
   for (int i = 0; i <= stretches; ++i) {
     const SplineSample sample = spline.Sample(Ratio(i, stretches));
     // The ends are left true, so that they meet those of the next stage.
-    const float wander = i == 0 || i == stretches ? 0 : band.ragged;
+    const bool isEnd = i == 0 || i == stretches;
+    const float wander = isEnd ? 0 : band.ragged;
+    const float drift = isEnd || band.drift <= 0 ? 0 : chance.Range(-band.drift, band.drift);
     const Vec3 overlap(0, 0, i == stretches ? kEndOverlap : 0);
     for (const float lane : {band.lanes.x, band.lanes.y}) {
       const Vec3 point =
-          sample.InLane(lane + chance.Range(-wander, wander)) + kUp * height + overlap;
+          sample.InLane(lane + drift + chance.Range(-wander, wander)) + kUp * height + overlap;
       vertices.push_back({.position = spline.GetTransform().InverseTransformPoint(point),
                           .color = Color32::From(band.color)});
     }
-    if (i == 0 || (band.isDashed && i % 2 == 0)) continue;
+    const bool isGap = band.gaps > 0 && chance.Range(0.f, 1.f) < band.gaps;
+    if (i == 0 || (band.isDashed && i % 2 == 0) || isGap) continue;
     const auto left = static_cast<std::uint32_t>(2 * i);
     indices.insert(indices.end(), {left - 2, left, left + 1, left - 2, left + 1, left - 1});
   }
@@ -46,6 +49,8 @@ void RoadSurface::Band::Describe(Fields& fields) {
   fields("color", color);
   fields("ragged", ragged);
   fields("dashed", isDashed);
+  fields("drift", drift);
+  fields("gaps", gaps);
 }
 
 void RoadSurface::OnWake() {

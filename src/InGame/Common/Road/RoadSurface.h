@@ -22,6 +22,10 @@ class RoadSurface final : public Component {
     float ragged = 0;
     /// Leaves out every other stretch.
     bool isDashed = false;
+    /// How far the whole band wanders sideways, in lanes: a crack rather than a line.
+    float drift = 0;
+    /// The chance that a stretch is left out, so that only bits of the band show.
+    float gaps = 0;
   };
 
  private:
