@@ -1,6 +1,7 @@
 #include "Engine/Animation/AnimationCurve.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "Engine/Animation/Animatable.h"
 #include "Engine/Resources/Fields.h"
@@ -11,7 +12,7 @@ float ReadClipTime(const Data& entry) {
   const std::string& key = entry.Key();
   float time = -1;
   const char* end = std::from_chars(key.data(), key.data() + key.size(), time).ptr;
-  if (end != key.data() + key.size() || !(time >= 0 && time <= 1)) {
+  if (end != key.data() + key.size() || std::isnan(time) || time < 0 || time > 1) {
     entry.Fail("expected a time: a share of the clip, from 0 to 1");
   }
   return time;

@@ -18,6 +18,8 @@ Subscription FrameLoop::Every(Phase phase, Owner owner, std::function<void()> fu
 void FrameLoop::RunPhase(Phase phase) {
   Calls& calls = CallsOf(phase);
   bool hasIdle = false;
+  // By index, up to the count at the start: a call may add others, which wait for the next frame.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t i = 0, count = calls.size(); i < count; ++i) {
     FrameCall& call = *calls[i];
     if (call._isAwake) call.Call();

@@ -31,6 +31,9 @@ class Singleton : public SingletonBase {
   static bool Exists() { return _instance != nullptr; }
 
  private:
+  friend T;
+  Singleton() = default;
+
   [[gnu::noinline]] static void Create() {
     auto made = std::make_unique<T>();
     _instance = made.get();

@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <map>
+#include <variant>
 
 #include "Engine/Physics/BulletMath.h"
 #include "Engine/Physics/Constants.h"
@@ -17,10 +18,17 @@ constexpr float kSlowestBounce = 1;
 constexpr float kSizeTolerance = 1e-3f;
 constexpr int kPooledContacts = 256;
 
-std::unique_ptr<btCollisionShape> MakeShape(const Shape& shape) {
-  if (shape.isBox) return std::make_unique<btBoxShape>(ToBullet(shape.halfSize));
-  if (shape.halfSize.y == 0) return std::make_unique<btSphereShape>(shape.radius);
-  return std::make_unique<btCapsuleShape>(shape.radius, 2 * shape.halfSize.y);
+/// A body's shape lives inside it, as the ground's does in the world.
+using BulletShape = std::variant<btBoxShape, btSphereShape, btCapsuleShape>;
+
+BulletShape MakeShape(const Shape& shape) {
+  if (shape.isBox) return BulletShape(std::in_place_type<btBoxShape>, ToBullet(shape.halfSize));
+  if (shape.halfSize.y == 0) return BulletShape(std::in_place_type<btSphereShape>, shape.radius);
+  return BulletShape(std::in_place_type<btCapsuleShape>, shape.radius, 2 * shape.halfSize.y);
+}
+
+btCollisionShape* AsCollisionShape(BulletShape& shape) {
+  return std::visit([](btCollisionShape& held) { return &held; }, shape);
 }
 
 bool HaveSameBuild(const Part& a, const Part& b) {
@@ -40,7 +48,7 @@ class Member {
       : _world(world),
         _build(part),
         _shape(MakeShape(part.shape)),
-        _body(part.mass, nullptr, _shape.get()) {
+        _body(part.mass, nullptr, AsCollisionShape(_shape)) {
     _body.setWorldTransform(PoseOf(part.shape));
     _world.addRigidBody(&_body, static_cast<int>(LayerMask::Of(part.layer).bits),
                         static_cast<int>(part.partners.bits));
@@ -68,7 +76,7 @@ class Member {
  private:
   btDynamicsWorld& _world;
   Part _build;
-  std::unique_ptr<btCollisionShape> _shape;
+  BulletShape _shape;
   btRigidBody _body;
 };
 

@@ -29,6 +29,7 @@ std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask la
   std::sort(touched.begin(), touched.end());
 
   std::vector<Ref<Collider>> colliders;
+  colliders.reserve(touched.size());
   for (const Found& found : touched) {
     colliders.emplace_back(found.volume->collider);
   }
@@ -46,6 +47,7 @@ std::vector<SweepHit> SweepSphere(Vec3 from, Vec3 to, float radius, LayerMask la
   std::sort(touched.begin(), touched.end());
 
   std::vector<SweepHit> hits;
+  hits.reserve(touched.size());
   for (const Found& found : touched) {
     hits.push_back({found.volume->collider, found.distance});
   }

@@ -107,6 +107,7 @@ SoftLattice::SoftLattice(std::span<const Vec3> vertices, std::span<const uint32_
   _restNodes = builder.nodes;
 
   std::vector<btVector3> nodes;
+  nodes.reserve(_restNodes.size());
   for (const Vec3& node : _restNodes) {
     nodes.push_back(ToBullet(Apply(frame, node)));
   }

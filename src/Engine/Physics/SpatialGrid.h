@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -75,7 +76,8 @@ void SpatialGrid::ForEachIn(const Aabb& area, Visit&& visit) const {
   const int columns = lastX - firstX + 1;
   const int rows = lastZ - firstZ + 1;
 
-  if (columns > kSide || rows > kSide || columns * rows >= std::ssize(_entries)) {
+  if (columns > kSide || rows > kSide ||
+      static_cast<std::ptrdiff_t>(columns) * rows >= std::ssize(_entries)) {
     for (const Entry& entry : _entries) {
       if (entry.list != kNone && entry.bounds.Overlaps(area)) visit(entry.id);
     }

@@ -125,6 +125,9 @@ class Operators {
   }
 
  private:
+  friend Stream;
+  Operators() = default;
+
   /// Each subscription gets its own copy of `step`, which decides what a value leads to.
   template <class Result = T, class Step>
   Observable<Result> Chain(Step step) const {
@@ -132,10 +135,11 @@ class Operators {
     return Observable<Result>([source, step](Link& link, Handler<Result> next) {
       // Shared, so that a delayed value reaches the same downstream state as any other.
       auto shared = std::make_shared<Handler<Result>>(std::move(next));
-      Handler<Result> forward = [shared](const Result& value) { (*shared)(value); };
+      auto forward =
+          std::make_shared<Handler<Result>>([shared](const Result& value) { (*shared)(value); });
       source.Subscribe(link, [&link, state = step, forward](const T& value) mutable {
         const auto held = link.shared_from_this();
-        state(link, forward, value);
+        state(link, *forward, value);
       });
     });
   }

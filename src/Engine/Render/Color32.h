@@ -15,7 +15,7 @@ struct Color32 {
   uint8_t a = 255;
 
   static constexpr uint8_t ToByte(float channel) {
-    return static_cast<uint8_t>(std::clamp(channel, 0.f, 1.f) * 255.f + 0.5f);
+    return static_cast<uint8_t>(std::clamp(channel * 255.f + 0.5f, 0.f, 255.f));
   }
   static constexpr Color32 From(const Color& color) {
     return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};

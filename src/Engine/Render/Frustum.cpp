@@ -1,12 +1,13 @@
 #include "Engine/Render/Frustum.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace Engine {
 
 Frustum::Frustum(const Mat4& viewProjection) {
   const Mat4 rows = glm::transpose(viewProjection);
-  for (int axis = 0; axis < 3; ++axis) {
+  for (std::size_t axis = 0; axis < 3; ++axis) {
     _planes[axis * 2] = rows[3] + rows[axis];
     _planes[axis * 2 + 1] = rows[3] - rows[axis];
   }

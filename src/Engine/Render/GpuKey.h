@@ -10,8 +10,8 @@ class GpuKey {
  public:
   GpuKey() = default;
   GpuKey(const GpuKey&) {}
-  GpuKey& operator=(const GpuKey&) {
-    _token.reset();
+  GpuKey& operator=(const GpuKey& other) {
+    if (this != &other) _token.reset();
     return *this;
   }
 

@@ -48,13 +48,15 @@ const std::shared_ptr<const Texture>& Texture::SoftDot() {
 }
 
 void Texture::Write(int x, int y, int width, int height, std::span<const Color32> pixels) {
+  // Written so that no sum or product can overflow.
   const bool inside =
-      x >= 0 && y >= 0 && width >= 0 && height >= 0 && x + width <= _width && y + height <= _height;
-  if (IsRenderTarget() || !inside || std::ssize(pixels) != width * height) {
+      x >= 0 && y >= 0 && width >= 0 && height >= 0 && width <= _width - x && height <= _height - y;
+  if (IsRenderTarget() || !inside || std::ssize(pixels) != std::ptrdiff_t{width} * height) {
     throw std::out_of_range("the pixels do not fit the texture");
   }
   for (int row = 0; row < height; ++row) {
-    std::ranges::copy(pixels.subspan(row * width, width), _pixels.begin() + (y + row) * _width + x);
+    std::ranges::copy(pixels.subspan(static_cast<std::size_t>(row) * width, width),
+                      _pixels.begin() + std::ptrdiff_t{y + row} * _width + x);
   }
   if (_changed.first == _changed.end) _changed = {y, y};
   _changed = {std::min(_changed.first, y), std::max(_changed.end, y + height)};

@@ -37,6 +37,7 @@ void Spline::SetPoint(int index, const SplinePoint& point) {
 
 std::vector<SplinePoint> Spline::Points() const {
   std::vector<SplinePoint> points;
+  points.reserve(PointCount());
   for (int index = 0; index < PointCount(); ++index) {
     points.push_back(Point(index));
   }

@@ -15,7 +15,8 @@ Task WhenEnough(std::vector<Task> tasks, std::size_t needed) {
   co_await Wait([&](Scope& wait, Resumer resume) {
     for (Task& task : tasks) {
       wait.Run(RunThen(std::move(task), [&needed, resume] {
-        if (needed > 0 && --needed == 0) resume();
+        if (needed == 0) return;
+        if (--needed == 0) resume();
       }));
     }
   });

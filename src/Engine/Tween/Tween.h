@@ -34,7 +34,7 @@ class Tween {
     return ToPacked(
         target, [get = std::move(get)] { return ToTweenValue<T>(get()); },
         [set = std::move(set)](const Vec4& value) mutable { set(FromTweenValue<T>(value)); },
-        ToTweenValue(end), static_cast<int>(sizeof(T) / sizeof(float)), duration);
+        ToTweenValue(end), kTweenAxes<T>, duration);
   }
 
   /// Hands `set` each value on the way from one to the other.

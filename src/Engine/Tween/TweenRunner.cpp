@@ -36,6 +36,8 @@ std::vector<std::shared_ptr<TweenState>> TweenRunner::TweensOf(Identity target) 
 void TweenRunner::Update() {
   const float gameDelta = Time::Delta(Clock::Game);
   const float realDelta = Time::Delta(Clock::Real);
+  // By index, up to the count at the start: a tween may start others, which wait for the next tick.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t i = 0, count = _playing.size(); i < count; ++i) {
     TweenState& tween = *_playing[i];
     if (!tween._isPlaying) continue;

@@ -13,6 +13,13 @@ template <class T>
 concept Tweenable = std::same_as<T, float> || std::same_as<T, Vec2> || std::same_as<T, Vec3> ||
                     std::same_as<T, Vec4> || std::same_as<T, Color>;
 
+/// How many of the four numbers a type uses.
+template <Tweenable T>
+inline constexpr int kTweenAxes = std::same_as<T, float>  ? 1
+                                  : std::same_as<T, Vec2> ? 2
+                                  : std::same_as<T, Vec3> ? 3
+                                                          : 4;
+
 template <Tweenable T>
 Vec4 ToTweenValue(const T& value) {
   if constexpr (std::same_as<T, float>) {

@@ -4,7 +4,9 @@ namespace Engine::Gl {
 namespace {
 
 /// OpenGL takes offsets into buffers in the guise of pointers.
-const void* AsPointer(size_t offset) { return reinterpret_cast<const void*>(offset); }
+const void* AsPointer(size_t offset) {
+  return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+}
 
 }  // namespace
 

@@ -54,7 +54,7 @@ std::vector<GpuMesh::IndexRange> GpuMesh::PatchesIn(const Frustum& frustum) cons
 std::vector<uint32_t> GpuMesh::SortIntoPatches(const Mesh& mesh) {
   std::map<std::pair<int, int>, std::vector<uint32_t>> cells;
   for (int triangle = 0; triangle < mesh.TriangleCount(); ++triangle) {
-    const auto corners = mesh.Indices().subspan(triangle * 3, 3);
+    const auto corners = mesh.Indices().subspan(static_cast<std::size_t>(triangle) * 3, 3);
     const glm::ivec3 cell(glm::floor(mesh.Vertices()[corners[0]].position / kPatchSize));
     std::ranges::copy(corners, std::back_inserter(cells[{cell.z, cell.x}]));
   }

@@ -60,7 +60,7 @@ Texture RenderTarget::Read() const {
   Texture picture(_size.x, _size.y);
   for (int row = 0; row < _size.y; ++row) {
     picture.Write(0, _size.y - 1 - row, _size.x, 1,
-                  std::span(bottomUp).subspan(row * _size.x, _size.x));
+                  std::span(bottomUp).subspan(static_cast<std::size_t>(row) * _size.x, _size.x));
   }
   return picture;
 }

@@ -23,8 +23,9 @@ void UploadRows(const Texture& texture, Texture::Rows rows) {
   const int width = texture.Width();
   const int height = rows.end - rows.first;
   std::vector<Color32> pixels(static_cast<size_t>(width) * height);
-  std::ranges::transform(texture.Pixels().subspan(rows.first * width, pixels.size()),
-                         pixels.begin(), Premultiplied);
+  std::ranges::transform(
+      texture.Pixels().subspan(static_cast<size_t>(rows.first) * width, pixels.size()),
+      pixels.begin(), Premultiplied);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
                   pixels.data());
   if (texture.Options().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);

@@ -99,7 +99,8 @@ class Font::Face {
     if (image.width <= 0 || image.height <= 0) return {};
 
     for (int y = firstRow; y < firstRow + image.height; ++y) {
-      const auto* row = static_cast<const uint8_t*>(line->pixels) + y * line->pitch + firstColumn;
+      const auto* row =
+          static_cast<const uint8_t*>(line->pixels) + std::ptrdiff_t{y} * line->pitch + firstColumn;
       image.coverage.insert(image.coverage.end(), row, row + image.width);
     }
     return image;
