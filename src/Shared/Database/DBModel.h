@@ -15,7 +15,7 @@ namespace Shared::Database {
 class DBModel : public Engine::Singleton<DBModel> {
  public:
   DBModel();
-  ~DBModel();
+  ~DBModel() override;
 
   /// Opens and loads the save. When it cannot be read, IsInitialize stays false, the cause goes to
   /// standard error and the file is left as it was; nothing may be saved then.

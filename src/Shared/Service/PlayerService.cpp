@@ -54,8 +54,7 @@ std::string PlayerService::SetMasterEnv() {
 
 std::string PlayerService::GetABTestMasterEnv() const {
   const std::string prd = GlobalMasterEnv::Prd;
-  const std::string env =
-      UsableEnv(FirebaseService::I().GetRemoteConfigValue(GlobalMasterEnv::Key));
+  std::string env = UsableEnv(FirebaseService::I().GetRemoteConfigValue(GlobalMasterEnv::Key));
   const AnalyticsService& analytics = AnalyticsService::I();
   analytics.SetMasterEnvCustomDimension01(env);
   FirebaseService::I().SetMasterProperty(env);

@@ -25,9 +25,13 @@ void ImageFilled::ModifyMesh(std::vector<UiVertex>& vertices) {
 
   for (std::size_t first = 0; first < vertices.size(); first += UiMesh::kQuadVertices) {
     const auto quad = std::span(vertices).subspan(first, UiMesh::kQuadVertices);
-    const auto [start, end] = std::ranges::minmax(quad, {}, [&](const UiVertex& vertex) {
-      return isReverse ? -vertex.position[axis] : vertex.position[axis];
-    });
+    const auto [lowest, highest] =
+        std::ranges::minmax_element(quad, {}, [&](const UiVertex& vertex) {
+          return isReverse ? -vertex.position[axis] : vertex.position[axis];
+        });
+    // Copies, as the loop below moves the corners.
+    const UiVertex start = *lowest;
+    const UiVertex end = *highest;
     const float share = InverseLerp(start.position[axis], end.position[axis], cut);
     for (UiVertex& vertex : quad) {
       if (InverseLerp(whole[0], whole[1], vertex.position[axis]) <= _fillAmount) continue;
@@ -41,8 +45,8 @@ Vec2 ImageFilled::Extent(std::span<const UiVertex> vertices) const {
   const auto along = [&](const UiVertex& vertex) {
     return vertex.position[static_cast<int>(_axis)];
   };
-  const auto [low, high] = std::ranges::minmax(vertices, {}, along);
-  return isReverse ? Vec2{along(high), along(low)} : Vec2{along(low), along(high)};
+  const auto [low, high] = std::ranges::minmax_element(vertices, {}, along);
+  return isReverse ? Vec2{along(*high), along(*low)} : Vec2{along(*low), along(*high)};
 }
 
 }  // namespace Ravelin

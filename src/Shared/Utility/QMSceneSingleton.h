@@ -32,6 +32,9 @@ class QMSceneSingleton : public Component {
   }
 
  private:
+  friend T;
+  QMSceneSingleton() = default;
+
   static inline Ref<T> _instance;
 };
 

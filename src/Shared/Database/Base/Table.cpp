@@ -48,6 +48,7 @@ bool Table::SaveAll() {
 
 bool Table::SaveRows(const std::vector<const BaseDTO*>& rows) {
   std::vector<std::vector<Cell>> cells;
+  cells.reserve(rows.size());
   for (const BaseDTO* row : rows) {
     cells.push_back(_type.ToCells(*row));
   }

@@ -201,6 +201,7 @@ DataTable SQLiteHelper::ExecuteQuery(const std::string& sql, const std::vector<C
     }
     for (; hasRow; hasRow = query.Step()) {
       std::vector<Cell> values;
+      values.reserve(query.ColumnCount());
       for (int i = 0; i < query.ColumnCount(); ++i) {
         values.push_back(query.Read(i));
       }

@@ -15,8 +15,9 @@ namespace Ravelin::EnumExt {
 template <class T>
 std::optional<T> TryParse(std::string_view text) {
   int number = 0;
-  const char* const last = text.data() + text.size();
-  const auto [end, error] = std::from_chars(text.data(), last, number);
+  const char* const first = text.data();
+  const char* const last = first + text.size();
+  const auto [end, error] = std::from_chars(first, last, number);
   const bool isNumber = error == std::errc() && end == last;
   return Engine::ParseEnum<T>(isNumber ? Engine::EnumName(static_cast<T>(number)) : text);
 }
