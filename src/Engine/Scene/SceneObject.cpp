@@ -122,6 +122,7 @@ SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
 }
 
 std::unique_ptr<SceneObject> SceneObject::TakeFromParent() {
+  _transform.LeaveFreshList();
   const auto place = _parent->_children.begin() + SiblingIndex();
   std::unique_ptr<SceneObject> self = std::move(*place);
   std::exchange(_parent, nullptr)->_children.erase(place);

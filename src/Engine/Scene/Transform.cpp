@@ -1,5 +1,7 @@
 #include "Engine/Scene/Transform.h"
 
+#include <utility>
+
 #include "Engine/Scene/SceneObject.h"
 
 namespace Engine {
@@ -54,6 +56,17 @@ void Transform::SetParent(Ref<Transform> parent, bool keepWorldPose) {
   GetObject().SetParent(parent ? Ref(parent->GetObject()) : nullptr, keepWorldPose);
 }
 
+void Transform::LeaveFreshList() {
+  if (!std::exchange(_isListedFresh, false)) return;
+  const Transform* parent = ParentOrNull();
+  for (Transform** link = &parent->_firstFreshChild; *link; link = &(*link)->_nextFresh) {
+    if (*link == this) {
+      *link = std::exchange(_nextFresh, nullptr);
+      return;
+    }
+  }
+}
+
 const Transform* Transform::ParentOrNull() const {
   const SceneObject* parent = GetObject().ParentOrNull();
   return parent ? &parent->_transform : nullptr;
@@ -65,6 +78,9 @@ void Transform::Refresh() const {
     const Pose& above = parent->WorldPose();
     _world = {above.matrix * _world.matrix, above.rotation * _localRotation,
               above.scale * _localScale};
+    if (!std::exchange(_isListedFresh, true)) {
+      _nextFresh = std::exchange(parent->_firstFreshChild, const_cast<Transform*>(this));
+    }
   }
   _isStale = false;
 }
@@ -72,10 +88,13 @@ void Transform::Refresh() const {
 void Transform::MarkStale() {
   if (_isStale) return;
   _isStale = true;
-  const SceneObject& object = GetObject();
-  for (const auto& child : object._children) {
-    child->_transform.MarkStale();
+  for (Transform* child = std::exchange(_firstFreshChild, nullptr); child;) {
+    Transform& next = *child;
+    child = std::exchange(next._nextFresh, nullptr);
+    next._isListedFresh = false;
+    next.MarkStale();
   }
+  const SceneObject& object = GetObject();
   if (!_isWatched) return;
   for (const auto& component : object._components) {
     if (component->_watchesTransform) component->OnTransformChanged();

@@ -64,6 +64,8 @@ class Transform final : public Component {
   const Transform* ParentOrNull() const;
   void Refresh() const;
   void MarkStale();
+  /// Takes it off its parent's list of fresh children, before it leaves that parent.
+  void LeaveFreshList();
 
   Vec3 _localPosition;
   Quat _localRotation;
@@ -72,6 +74,11 @@ class Transform final : public Component {
   /// When set, it is also set on every descendant.
   mutable bool _isStale = true;
   bool _isWatched = false;
+  /// Whether it is on its parent's list, which it is while it is fresh.
+  mutable bool _isListedFresh = false;
+  /// The children that are not stale, so that a move visits only those that it makes stale.
+  mutable Transform* _firstFreshChild = nullptr;
+  mutable Transform* _nextFresh = nullptr;
 };
 
 }  // namespace Engine

@@ -120,6 +120,37 @@ TEST_F(Scene, TransformsComposeAndReparentingKeepsTheWorldPose) {
   EXPECT_THROW(root->SetParent(child.GetObject()), std::logic_error);
 }
 
+// A move visits only the poses that were worked out since, in whatever order that happened.
+TEST_F(Scene, AMoveReachesEveryPoseWorkedOutBelowButNoneThatLeft) {
+  const Ref<SceneObject> root = Spawn(
+      "{children: {A: {position: [1, 0, 0]}, B: {children: {G: {position: [0, 1, 0]}}}, C: "
+      "{position: [0, 0, 1]}}}");
+  Transform& a = root->Child(0).GetTransform();
+  Transform& b = root->Child(1).GetTransform();
+  Transform& g = b.GetObject().Child(0).GetTransform();
+  const Ref<SceneObject> c = root->Child(2);
+  EXPECT_THAT(g.Position(), IsAt({0, 1, 0}));
+  EXPECT_THAT(c->GetTransform().Position(), IsAt({0, 0, 1}));
+  EXPECT_THAT(a.Position(), IsAt({1, 0, 0}));
+
+  root->GetTransform().SetPosition({5, 0, 0});
+  EXPECT_THAT(a.Position(), IsAt({6, 0, 0}));
+  EXPECT_THAT(c->GetTransform().Position(), IsAt({5, 0, 1}));
+  EXPECT_THAT(g.Position(), IsAt({5, 1, 0}));
+
+  a.SetParent(b);
+  EXPECT_THAT(a.Position(), IsAt({6, 0, 0}));
+  b.SetPosition({5, 0, 2});
+  EXPECT_THAT(a.Position(), IsAt({6, 0, 2}));
+
+  Destroy(c);
+  Step();
+  ASSERT_FALSE(c);
+  root->GetTransform().SetPosition({0, 0, 0});
+  EXPECT_THAT(a.Position(), IsAt({1, 0, 2}));
+  EXPECT_THAT(g.Position(), IsAt({0, 1, 2}));
+}
+
 TEST(Runtime, SingletonsEndInReverseOrderAndTheNextRunStartsAfresh) {
   static std::string ended;
   struct Older : Singleton<Older> {
