@@ -40,11 +40,6 @@ void Animator::SetFloat(std::string_view name, float value) {
   if (const auto index = FindNamed(_controller->parameters, name)) _parameters[*index] = value;
 }
 
-float Animator::GetFloat(std::string_view name) const {
-  const auto index = _layers.empty() ? std::nullopt : FindNamed(_controller->parameters, name);
-  return index ? _parameters[*index] : 0;
-}
-
 int Animator::LayerIndex(std::string_view name) const {
   const auto index = _controller ? FindNamed(_controller->layers, name) : std::nullopt;
   return index ? static_cast<int>(*index) : -1;

@@ -36,9 +36,6 @@ class Animator : public Component {
   void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
   /// It stays set until a transition uses it.
   void SetTrigger(std::string_view name) { SetBool(name, true); }
-  void ResetTrigger(std::string_view name) { SetBool(name, false); }
-  float GetFloat(std::string_view name) const;
-  bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
 
   void SetSpeed(float speed) { _speed = speed; }
   void SetClock(Clock clock) { _clock = clock; }

@@ -28,7 +28,6 @@ class AudioSource : public Component {
   void SetClip(Resource<AudioClip> clip);
   float Volume() const { return _volume; }
   void SetVolume(float volume);
-  bool IsLooping() const { return _isLooping; }
   void SetLoop(bool isLooping);
   bool IsMuted() const { return _isMuted; }
   void SetMute(bool isMuted);

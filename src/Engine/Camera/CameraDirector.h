@@ -12,8 +12,6 @@ class CameraDirector : public Component {
  public:
   void Describe(Fields& fields) override;
 
-  bool IsBlending() const { return _blend.has_value(); }
-
  private:
   struct Transition {
     /// While this camera exists, the blend starts from wherever it goes.

@@ -16,7 +16,6 @@ class VirtualCamera : public Component {
 
   void Describe(Fields& fields) override;
 
-  int Priority() const { return _priority; }
   void SetPriority(int priority) { _priority = priority; }
   /// Vertical, in degrees.
   float FieldOfView() const { return _fieldOfView; }
@@ -25,7 +24,6 @@ class VirtualCamera : public Component {
   std::optional<float> BlendTime() const { return _blendTime; }
 
   void SetFollow(Ref<Transform> target) { _follow = target; }
-  void SetFollowOffset(Vec3 offset) { _followOffset = offset; }
   void SetLookAt(Ref<Transform> target) { _lookAt = target; }
 
   Shot CurrentShot() const;

@@ -16,7 +16,6 @@ struct State {
   float scale = 1;
   bool isSuspended = false;
   std::int64_t frames = 0;
-  std::function<Time::Date()> utcSource;
 };
 
 State state;
@@ -33,12 +32,6 @@ void Time::SetSuspended(bool isSuspended) { state.isSuspended = isSuspended; }
 float Time::FixedStepFraction() {
   return Clamp01(static_cast<float>(state.unstepped) / kFixedStep);
 }
-
-Time::Date Time::Utc() {
-  return state.utcSource ? state.utcSource() : std::chrono::system_clock::now();
-}
-
-void Time::SetUtcSource(std::function<Date()> source) { state.utcSource = std::move(source); }
 
 void Time::Reset() { state = {}; }
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
-#include <functional>
 
 namespace Engine {
 
@@ -12,8 +10,6 @@ enum class Clock { Game, Real };
 /// The engine's clocks, in seconds. They stand still during a frame.
 class Time {
  public:
-  using Date = std::chrono::system_clock::time_point;
-
   /// The game time that one fixed step stands for.
   static constexpr float kFixedStep = 0.02f;
   /// No frame counts as longer than this.
@@ -34,10 +30,6 @@ class Time {
 
   /// How far game time has run beyond the last fixed step, from 0 to 1 of a step.
   static float FixedStepFraction();
-
-  /// The calendar time: the system's, unless another source has been injected.
-  static Date Utc();
-  static void SetUtcSource(std::function<Date()> source);
 
  private:
   friend class Runtime;

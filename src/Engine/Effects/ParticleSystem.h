@@ -31,7 +31,6 @@ class ParticleSystem : public Drawable {
 
   /// For new particles of this system alone.
   Color StartColor() const { return _settings.color; }
-  void SetStartColor(Color color) { _settings.color = color; }
   /// In degrees; for particles that face the ground, their yaw.
   void SetStartAngle(float degrees) { _settings.angle = {degrees, degrees}; }
 

@@ -13,7 +13,6 @@ class TrailRenderer : public Drawable {
   void Describe(Fields& fields) override;
   void Draw(DrawQueue& queue) override;
 
-  bool IsEmitting() const { return _isEmitting; }
   /// Switched off, what there is fades away where it lies. Switched on again, it starts afresh.
   void SetEmitting(bool isEmitting);
   /// Forgets the way so far, as after a teleport.

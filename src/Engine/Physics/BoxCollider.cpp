@@ -16,9 +16,4 @@ Physics::Shape BoxCollider::WorldShape() const {
   return Physics::Shape::Box(WorldCenter(), GetTransform().Rotation(), halfSize);
 }
 
-void BoxCollider::SetSize(Vec3 size) {
-  _size = size;
-  Invalidate();
-}
-
 }  // namespace Engine

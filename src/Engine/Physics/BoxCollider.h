@@ -11,7 +11,6 @@ class BoxCollider : public Collider {
   Physics::Shape WorldShape() const override;
 
   Vec3 Size() const { return _size; }
-  void SetSize(Vec3 size);
 
  private:
   Vec3 _size{1};

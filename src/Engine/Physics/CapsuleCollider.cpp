@@ -19,14 +19,4 @@ Physics::Shape CapsuleCollider::WorldShape() const {
   return Physics::Shape::Capsule(WorldCenter(), GetTransform().Rotation(), halfLength, radius);
 }
 
-void CapsuleCollider::SetRadius(float radius) {
-  _radius = radius;
-  Invalidate();
-}
-
-void CapsuleCollider::SetHeight(float height) {
-  _height = height;
-  Invalidate();
-}
-
 }  // namespace Engine

@@ -10,14 +10,9 @@ class CapsuleCollider : public Collider {
   void Describe(Fields& fields) override;
   Physics::Shape WorldShape() const override;
 
-  float Radius() const { return _radius; }
-  void SetRadius(float radius);
-  /// From tip to tip.
-  float Height() const { return _height; }
-  void SetHeight(float height);
-
  private:
   float _radius = 0.5f;
+  /// From tip to tip.
   float _height = 2;
 };
 

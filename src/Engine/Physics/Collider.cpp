@@ -17,11 +17,6 @@ void Collider::SetTrigger(bool isTrigger) {
   Invalidate();
 }
 
-void Collider::SetCenter(Vec3 center) {
-  _center = center;
-  Invalidate();
-}
-
 void Collider::OnEnable() {
   WatchTransform();
   Physics::Simulation::I().Add(*this);

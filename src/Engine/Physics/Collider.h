@@ -21,8 +21,6 @@ class Collider : public Component {
 
   bool IsTrigger() const { return _isTrigger; }
   void SetTrigger(bool isTrigger);
-  Vec3 Center() const { return _center; }
-  void SetCenter(Vec3 center);
 
   /// The volume in the world, as of now.
   virtual Physics::Shape WorldShape() const = 0;

@@ -36,16 +36,6 @@ void RigidBody::Describe(Fields& fields) {
   fields("_freezeRotation", _freezeRotation);
 }
 
-void RigidBody::SetUseGravity(bool useGravity) {
-  _useGravity = useGravity;
-  WakeUp();
-}
-
-void RigidBody::SetFreezeRotation(bool isFrozen) {
-  _freezeRotation = isFrozen;
-  if (isFrozen) _angularVelocity = Vec3(0);
-}
-
 void RigidBody::SetKinematic(bool isKinematic) {
   if (isKinematic == _isKinematic) return;
   _isKinematic = isKinematic;

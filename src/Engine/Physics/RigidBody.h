@@ -17,13 +17,9 @@ class RigidBody : public Component {
  public:
   void Describe(Fields& fields) override;
 
-  float Mass() const { return _mass; }
   void SetMass(float mass) { _mass = mass; }
-  void SetUseGravity(bool useGravity);
   void SetDrag(float drag) { _drag = drag; }
   void SetAngularDrag(float drag) { _angularDrag = drag; }
-  void SetBounce(float bounce) { _bounce = bounce; }
-  void SetFreezeRotation(bool isFrozen);
 
   /// A kinematic body stops where it is shown, ignores pushes and moves only when told to.
   bool IsKinematic() const { return _isKinematic; }
@@ -32,7 +28,6 @@ class RigidBody : public Component {
   Vec3 Velocity() const { return _velocity; }
   void SetVelocity(Vec3 velocity);
   /// In radians a second, about the vector's direction.
-  Vec3 AngularVelocity() const { return _angularVelocity; }
   void SetAngularVelocity(Vec3 velocity);
 
   /// Pushes for the length of one fixed step. Like the impulses, it changes the velocity at once.

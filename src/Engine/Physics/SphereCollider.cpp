@@ -17,9 +17,4 @@ Physics::Shape SphereCollider::WorldShape() const {
   return Physics::Shape::Capsule(WorldCenter(), GetTransform().Rotation(), 0, radius);
 }
 
-void SphereCollider::SetRadius(float radius) {
-  _radius = radius;
-  Invalidate();
-}
-
 }  // namespace Engine

@@ -10,9 +10,6 @@ class SphereCollider : public Collider {
   void Describe(Fields& fields) override;
   Physics::Shape WorldShape() const override;
 
-  float Radius() const { return _radius; }
-  void SetRadius(float radius);
-
  private:
   float _radius = 0.5f;
 };

@@ -92,14 +92,6 @@ class Operators {
 
   Observable<T> First() const { return Take(1); }
 
-  Observable<T> DistinctUntilChanged() const {
-    return Chain([last = std::optional<T>()](Link&, const auto& next, const T& value) mutable {
-      if (last && *last == value) return;
-      last = value;
-      next(value);
-    });
-  }
-
   /// Lets a value through, then drops those of the next `seconds`.
   Observable<T> ThrottleFirst(double seconds, Clock clock = Clock::Game) const {
     constexpr double kAlways = std::numeric_limits<double>::lowest();

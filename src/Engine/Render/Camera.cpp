@@ -58,11 +58,6 @@ const std::shared_ptr<Texture>& Camera::TargetTexture() const {
   return _target;
 }
 
-void Camera::SetTargetTexture(std::shared_ptr<Texture> texture) {
-  _target = std::move(texture);
-  _textureSize = {};
-}
-
 Vec2 Camera::PixelSize() const {
   return TargetTexture() ? Vec2(_target->Width(), _target->Height()) : Screen::I().Size.Value();
 }

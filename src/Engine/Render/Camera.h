@@ -41,18 +41,14 @@ class Camera : public Component {
   void SetOrthographic(std::optional<float> halfHeight);
   void SetClipPlanes(float near, float far);
 
-  void SetLayers(LayerMask layers) { _layers = layers; }
   bool ShowsLayer(Layer layer) const { return _layers.Contains(layer); }
   const Color& ClearColor() const { return _clearColor; }
-  void SetClearColor(const Color& color) { _clearColor = color; }
   bool HasFog() const { return _hasFog; }
   void SetFog(bool hasFog) { _hasFog = hasFog; }
   bool HasShadows() const { return _hasShadows; }
 
   /// None for a camera that draws the screen. `textureSize` in a template makes one.
   const std::shared_ptr<Texture>& TargetTexture() const;
-  /// Takes a texture from Texture::ForRendering, or none.
-  void SetTargetTexture(std::shared_ptr<Texture> texture);
 
   Vec2 PixelSize() const;
   float Aspect() const;

@@ -59,16 +59,6 @@ void DrawList::AddQuad(const DrawVertex& a, const DrawVertex& b, const DrawVerte
   AddTriangles(std::array{a, b, c, d}, kQuad);
 }
 
-void DrawList::AddBillboard(const CameraView& view, const Vec3& center, const Vec2& size,
-                            float roll, Color32 color) {
-  const float sine = std::sin(glm::radians(roll));
-  const float cosine = std::cos(glm::radians(roll));
-  const Vec3 right = (view.right * cosine + view.up * sine) * (size.x / 2);
-  const Vec3 up = (view.up * cosine - view.right * sine) * (size.y / 2);
-  AddQuad({center - right + up, {0, 0}, color}, {center + right + up, {1, 0}, color},
-          {center + right - up, {1, 1}, color}, {center - right - up, {0, 1}, color});
-}
-
 void DrawList::Append(const DrawList& other, const Mat4& transformation) {
   for (const Run& run : other._runs) {
     AddIndices(run.state, other.Indices().subspan(run.first, run.count), _vertices.size());

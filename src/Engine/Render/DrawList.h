@@ -51,9 +51,6 @@ class DrawList {
   void AddTriangles(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices);
   /// The corners go round the quad, either way.
   void AddQuad(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const DrawVertex& d);
-  /// A quad that faces the camera and shows the whole texture, turned by `roll` degrees.
-  void AddBillboard(const CameraView& view, const Vec3& center, const Vec2& size, float roll,
-                    Color32 color);
   /// Adds another list's triangles, with their own states and unclipped.
   void Append(const DrawList& other, const Mat4& transformation);
 

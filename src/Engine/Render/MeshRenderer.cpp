@@ -38,11 +38,6 @@ const Mesh* MeshRenderer::GetMesh() const {
   return _mesh;
 }
 
-void MeshRenderer::SetModel(Resource<MeshModel> model) {
-  SetMesh(nullptr);
-  _model = std::move(model);
-}
-
 void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
   _model = nullptr;
   _part = {};

@@ -31,8 +31,6 @@ class MeshRenderer : public Drawable, public Animatable {
 
   /// Null when it has nothing to show.
   const Mesh* GetMesh() const;
-  /// Shows the whole of a model.
-  void SetModel(Resource<MeshModel> model);
   /// Shows this instead of a model. The caller may go on changing it. Copies of the object lack it.
   void SetMesh(std::shared_ptr<const Mesh> mesh);
   Bounds WorldBounds() const;

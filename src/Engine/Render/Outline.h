@@ -18,8 +18,6 @@ class Outline : public Drawable {
 
   const Color& GetColor() const { return _color; }
   void SetColor(const Color& color) { _color = color; }
-  /// In canvas units.
-  void SetWidth(float width) { _width = width; }
   /// Limits the outline to one camera.
   void SetCamera(Ref<Camera> camera) { _camera = camera; }
 
@@ -31,6 +29,7 @@ class Outline : public Drawable {
 
  private:
   Color _color;
+  /// In canvas units.
   float _width = 4;
   Ref<Camera> _camera;
   std::vector<Ref<MeshRenderer>> _renderers;

@@ -108,12 +108,6 @@ Texture Window::Capture() const { return _parts->renderer->Picture().Read(); }
 
 void Window::UpdateScreenSize() { Screen::I().Size.Set(Vec2(PixelSize())); }
 
-float Window::PixelsPerPoint() const {
-  int width = 0;
-  SDL_GetWindowSize(_parts->window.get(), &width, nullptr);
-  return static_cast<float>(PixelSize().x) / std::max(width, 1);
-}
-
 glm::ivec2 Window::PixelSize() const {
   glm::ivec2 size;
   SDL_GL_GetDrawableSize(_parts->window.get(), &size.x, &size.y);

@@ -49,8 +49,6 @@ class Window {
 
   /// Tells `Screen` the size in pixels; call it when the window has been resized.
   void UpdateScreenSize();
-  /// Pixels for each unit of SDL's mouse coordinates: above 1 on a dense display.
-  float PixelsPerPoint() const;
 
  private:
   struct Parts;

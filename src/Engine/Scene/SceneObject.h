@@ -38,8 +38,6 @@ class SceneObject final : public Lifetime {
   /// Runs the hooks of everything that it changes, at once and depth first.
   void SetActive(bool isActive);
 
-  /// True from the call of `Destroy` until the end of the frame, when the object goes.
-  bool IsDestroyRequested() const { return _isDestroyRequested; }
   /// Emitted after the destroy hooks of its components.
   const Subject<>& OnDestroyed() const { return _onDestroyed; }
 

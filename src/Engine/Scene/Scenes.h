@@ -24,7 +24,6 @@ class Scenes : public Singleton<Scenes> {
 
   /// Empty before the first scene.
   const std::string& ActiveName() const { return _activeName; }
-  bool IsLoadPending() const { return _pending.has_value(); }
   /// True while the destroy hooks of a departing scene run.
   bool IsUnloading() const { return _isUnloading; }
   /// The name of a new scene, once it has woken.

@@ -39,7 +39,6 @@ class Transform final : public Component {
   Vec3 TransformPoint(Vec3 local) const { return LocalToWorld() * Vec4(local, 1); }
   /// An axis that is scaled to nothing gives 0.
   Vec3 InverseTransformPoint(Vec3 world) const;
-  Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
   Vec3 InverseTransformDirection(Vec3 world) const { return Inverse(Rotation()) * world; }
 
   /// Empty at the top level of the scene.

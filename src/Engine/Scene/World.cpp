@@ -61,12 +61,8 @@ void World::RunStarts() {
 }
 
 void World::RunDestructions() {
-  while (!_objectsToDestroy.empty() || !_componentsToDestroy.empty()) {
-    for (const Ref<Component>& component : std::exchange(_componentsToDestroy, {})) {
-      if (component) DestroyNow(*component);
-    }
+  while (!_objectsToDestroy.empty())
     DestroyNow(std::exchange(_objectsToDestroy, {}));
-  }
 }
 
 void World::Clear(bool withSurvivors) {
@@ -101,14 +97,6 @@ void World::DestroyNow(const std::vector<Ref<SceneObject>>& objects) {
   for (const Ref<SceneObject>& parent : parents) {
     if (parent) parent->NotifyChildrenChanged();
   }
-}
-
-void World::DestroyNow(Component& component) {
-  SceneObject& object = component.GetObject();
-  if (&component == &object._transform) throw std::logic_error("an object needs its transform");
-  component.BeginDestruction();
-  component.FinishDestruction();
-  std::erase_if(object._components, [&](const auto& held) { return held.get() == &component; });
 }
 
 bool World::RunDestroyHooks(SceneObject& object) {
@@ -159,10 +147,6 @@ void Destroy(Ref<SceneObject> object) {
 
 void Destroy(Ref<SceneObject> object, double seconds) {
   Timer::After(object, seconds, [object] { Destroy(object); });
-}
-
-void DestroyComponent(Ref<Component> component) {
-  if (component) World::I().RequestDestroy(*component);
 }
 
 }  // namespace Engine

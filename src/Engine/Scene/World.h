@@ -46,7 +46,6 @@ class World : public Singleton<World> {
 
   void RequestStart(Component& component) { _toStart.emplace_back(component); }
   void RequestDestroy(SceneObject& object);
-  void RequestDestroy(Component& component) { _componentsToDestroy.emplace_back(component); }
 
   void RunStarts();
   void RunDestructions();
@@ -55,7 +54,6 @@ class World : public Singleton<World> {
 
  private:
   void DestroyNow(const std::vector<Ref<SceneObject>>& objects);
-  static void DestroyNow(Component& component);
   static bool RunDestroyHooks(SceneObject& object);
   static void EndLifetimes(SceneObject& object);
 
@@ -63,7 +61,6 @@ class World : public Singleton<World> {
   Cloner _cloner;
   std::vector<Ref<Component>> _toStart;
   std::vector<Ref<SceneObject>> _objectsToDestroy;
-  std::vector<Ref<Component>> _componentsToDestroy;
 };
 
 /// An object without components.
@@ -93,8 +90,6 @@ Ref<T> Instantiate(Original original, Vec3 position, Quat rotation = {},
 void Destroy(Ref<SceneObject> object);
 /// The same after some game time.
 void Destroy(Ref<SceneObject> object, double seconds);
-/// Removes one component from its object at the end of the frame.
-void DestroyComponent(Ref<Component> component);
 
 /// Moves an object to the top level, where it outlives scene loads.
 inline void KeepAcrossLoads(SceneObject& object) { World::I().KeepAcrossLoads(object); }

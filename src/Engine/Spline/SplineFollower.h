@@ -15,17 +15,14 @@ class SplineFollower : public Component {
   Ref<Spline> GetSpline() const { return _spline; }
   void SetSpline(Ref<Spline> spline);
 
-  bool IsFollowing() const { return _isFollowing; }
   void SetFollowing(bool isFollowing);
 
   /// In world units a second; negative goes toward the beginning.
   float Speed() const { return _speed; }
   void SetSpeed(float speed) { _speed = speed; }
   /// -1 is the spline's left edge and 1 its right edge, whichever way the follower goes.
-  float Lane() const { return _lane; }
   void SetLane(float lane) { _lane = lane; }
   /// Whether the object is turned to face the way that it goes.
-  bool TurnsObject() const { return _turnsObject; }
   void SetTurnsObject(bool turnsObject) { _turnsObject = turnsObject; }
 
   /// How far along it was when last moved or projected, from 0 to 1.

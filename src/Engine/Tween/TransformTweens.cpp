@@ -98,16 +98,8 @@ Tween Tween::LocalMove(Ref<Transform> target, Vec3 end, float duration) {
   return AllAxes<LocalPosition>(*target, end, duration);
 }
 
-Tween Tween::LocalMoveX(Ref<Transform> target, float end, float duration) {
-  return OneAxis<LocalPosition, 0>(*target, end, duration);
-}
-
 Tween Tween::LocalMoveY(Ref<Transform> target, float end, float duration) {
   return OneAxis<LocalPosition, 1>(*target, end, duration);
-}
-
-Tween Tween::LocalMoveZ(Ref<Transform> target, float end, float duration) {
-  return OneAxis<LocalPosition, 2>(*target, end, duration);
 }
 
 Tween Tween::Rotate(Ref<Transform> target, Vec3 angles, float duration, Turn turn) {

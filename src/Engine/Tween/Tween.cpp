@@ -5,11 +5,6 @@
 #include "Engine/Tween/ValueTween.h"
 
 namespace Engine {
-namespace {
-
-Task AwaitTween(Tween tween) { co_await tween; }
-
-}  // namespace
 
 Tween::Tween(Owner target, const std::shared_ptr<TweenState>& state) : _state(state) {
   TweenRunner::I().SetTarget(state, target.GetIdentity());
@@ -149,7 +144,5 @@ Wait Tween::operator co_await() const {
     state->Await(wait, std::move(resume));
   });
 }
-
-Task Tween::AsTask() const { return AwaitTween(*this); }
 
 }  // namespace Engine

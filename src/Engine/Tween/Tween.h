@@ -51,9 +51,7 @@ class Tween {
   static Tween MoveY(Ref<Transform> target, float end, float duration);
   static Tween MoveZ(Ref<Transform> target, float end, float duration);
   static Tween LocalMove(Ref<Transform> target, Vec3 end, float duration);
-  static Tween LocalMoveX(Ref<Transform> target, float end, float duration);
   static Tween LocalMoveY(Ref<Transform> target, float end, float duration);
-  static Tween LocalMoveZ(Ref<Transform> target, float end, float duration);
   static Tween Rotate(Ref<Transform> target, Vec3 angles, float duration,
                       Turn turn = Turn::Shortest);
   static Tween LocalRotate(Ref<Transform> target, Vec3 angles, float duration,
@@ -122,8 +120,6 @@ class Tween {
   /// Waits for the end. If the tween is killed or loses its target, the task goes on at the next
   /// tick; if the task is cancelled, the tween ends.
   Wait operator co_await() const;
-  /// The same wait, for `WhenAll` and for returning to a caller.
-  Task AsTask() const;
 
  protected:
   /// Gives a new state to its target, paused.

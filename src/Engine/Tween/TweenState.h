@@ -67,7 +67,6 @@ class TweenState : public Binding, public std::enable_shared_from_this<TweenStat
   void Finish();
   /// False when a callback has ended or moved the tween.
   bool Raise(TweenEvent event);
-  void ReleaseWaiters();
 
   double _elapsed = 0;
   int _loopsDone = 0;

@@ -27,7 +27,6 @@ class Canvas : public Drawable {
 
   /// Higher is in front. Among equals on the screen, the canvas enabled last is.
   int SortOrder() const { return _sortOrder; }
-  void SetSortOrder(int order) { _sortOrder = order; }
 
   /// Scales by the screen's width (0), its height (1) or a blend of both, in place of fitting.
   void SetMatchWidthOrHeight(float match);

@@ -18,7 +18,6 @@ class CanvasGroup : public UiElement, public Animatable {
   void SetInteractable(bool isInteractable) { _isInteractable = isInteractable; }
 
   /// When off, touches pass through to what lies behind.
-  bool IsTouchable() const { return _isTouchable; }
   void SetTouchable(bool isTouchable) { _isTouchable = isTouchable; }
 
   /// "alpha".

@@ -38,12 +38,6 @@ void RectTransform::SetAnchor(const Anchor& anchor) {
 
 Vec2 RectTransform::Pivot() const { return _pivot ? _pivot->fraction : GetAnchor().Middle(); }
 
-void RectTransform::SetPivot(Vec2 pivot) {
-  BeginChange();
-  _pivot = Alignment{pivot};
-  Place();
-}
-
 Vec2 RectTransform::AnchoredPosition() const {
   // A new parent changes the local position too, but that is no move.
   if (!_placedAt || Parent() != _placedIn) return _anchoredPosition;

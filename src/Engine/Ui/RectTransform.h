@@ -34,7 +34,6 @@ class RectTransform : public Component, public Animatable {
   void SetAnchorMax(Vec2 max) { SetAnchor({AnchorMin(), max}); }
 
   Vec2 Pivot() const;
-  void SetPivot(Vec2 pivot);
 
   /// From the anchor to the pivot.
   Vec2 AnchoredPosition() const;

@@ -1,8 +1,8 @@
 #include "Engine/Ui/UiTween.h"
 
 #include "Engine/Ui/CanvasGroup.h"
+#include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/RectTransform.h"
-#include "Engine/Ui/Widgets/Image.h"
 
 namespace Engine::UiTween {
 namespace {
@@ -38,25 +38,13 @@ Tween Tint(Ref<Graphic> target, Color color, float duration) {
   return Through(target, &Graphic::GetColor, &Graphic::SetColor, color, duration);
 }
 
-Tween FillAmount(Ref<Image> target, float amount, float duration) {
-  return Through(target, &Image::FillAmount, &Image::SetFillAmount, amount, duration);
-}
-
 Tween AnchoredMove(Ref<RectTransform> target, Vec2 position, float duration) {
   return Through(target, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
                  position, duration);
 }
 
-Tween AnchoredMoveX(Ref<RectTransform> target, float x, float duration) {
-  return AlongAxis(target, 0, x, duration);
-}
-
 Tween AnchoredMoveY(Ref<RectTransform> target, float y, float duration) {
   return AlongAxis(target, 1, y, duration);
-}
-
-Tween SizeDelta(Ref<RectTransform> target, Vec2 size, float duration) {
-  return Through(target, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, size, duration);
 }
 
 }  // namespace Engine::UiTween

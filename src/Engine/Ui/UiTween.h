@@ -6,7 +6,6 @@ namespace Engine {
 
 class CanvasGroup;
 class Graphic;
-class Image;
 class RectTransform;
 
 /// Tweens of UI values. Each belongs to its target, so `Tween::Kill(target)` stops it.
@@ -15,11 +14,8 @@ namespace UiTween {
 Tween Fade(Ref<CanvasGroup> target, float alpha, float duration);
 Tween Fade(Ref<Graphic> target, float alpha, float duration);
 Tween Tint(Ref<Graphic> target, Color color, float duration);
-Tween FillAmount(Ref<Image> target, float amount, float duration);
 Tween AnchoredMove(Ref<RectTransform> target, Vec2 position, float duration);
-Tween AnchoredMoveX(Ref<RectTransform> target, float x, float duration);
 Tween AnchoredMoveY(Ref<RectTransform> target, float y, float duration);
-Tween SizeDelta(Ref<RectTransform> target, Vec2 size, float duration);
 
 }  // namespace UiTween
 }  // namespace Engine

@@ -28,8 +28,6 @@ class SandboxAnalytics final : public Analytics {
   std::string RemoteConfigValue(const std::string& key, const std::string& fallback) const override;
   std::string AbVariantId() const override;
 
-  const std::map<CustomDimension, std::string>& CustomDimensions() const { return _dimensions; }
-
  private:
   SandboxSettings::AnalyticsScript& _script;
   EventLog& _log;

@@ -56,10 +56,10 @@ TEST_F(LayoutTest, NestedGroupsFollowTheirChildrenWithinOneFrame) {
           components: {RectTransform: {size: 30}, HorizontalLayout: {}}
           children:
             Fixed: {components: {RectTransform: {size: [60, 10]}}}
-            Rest: {components: {RectTransform: {size: 30}, LayoutItem: {flex: 1}}}
+            Rest: {components: {RectTransform: {size: 30}}}
             Behind: {components: {RectTransform: {}, LayoutItem: {ignore: true}}})");
   EXPECT_THAT(Box("Column"), ElementsAre(0, 1041, 230, 1136));
-  EXPECT_THAT(Box("Rest"), ElementsAre(70, 1051, 220, 1081));
+  EXPECT_THAT(Box("Rest"), ElementsAre(130, 1051, 160, 1081));
   EXPECT_EQ(Box("Behind"), Box("Row"));
 
   Named("C").SetActive(true);

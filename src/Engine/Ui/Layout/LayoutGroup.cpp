@@ -12,11 +12,6 @@ void LayoutGroup::Describe(Fields& fields) {
   fields("fit", _fit);
 }
 
-void LayoutGroup::SetPadding(const Edges& padding) {
-  _padding = padding;
-  RequestLayout();
-}
-
 Rect LayoutGroup::Room() const { return _padding.Shrink(GetRect().LocalRect()); }
 
 Rect LayoutGroup::Aligned(Vec2 size) const {
@@ -43,9 +38,6 @@ void LayoutGroup::UpdateLayout() {
   Arrange(items);
 }
 
-void LayoutItem::Describe(Fields& fields) {
-  fields("ignore", _isIgnored);
-  fields("flex", _flex);
-}
+void LayoutItem::Describe(Fields& fields) { fields("ignore", _isIgnored); }
 
 }  // namespace Engine

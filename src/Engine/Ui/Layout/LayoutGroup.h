@@ -14,9 +14,6 @@ class LayoutGroup : public UiElement {
  public:
   void Describe(Fields& fields) override;
 
-  const Edges& Padding() const { return _padding; }
-  void SetPadding(const Edges& padding);
-
  protected:
   using Items = std::vector<RectTransform*>;
 
@@ -47,12 +44,9 @@ class LayoutItem : public Component {
 
   /// It keeps its own place, as a background or a badge does.
   bool IsIgnored() const { return _isIgnored; }
-  /// Its share of the room that the others leave along a row or column; 0 keeps its size.
-  float Flex() const { return _flex; }
 
  private:
   bool _isIgnored = false;
-  float _flex = 0;
 };
 
 }  // namespace Engine

@@ -3,14 +3,6 @@
 #include "Engine/Ui/RectTransform.h"
 
 namespace Engine {
-namespace {
-
-float FlexOf(const RectTransform& rect) {
-  const Ref<LayoutItem> item = rect.GetComponent<LayoutItem>();
-  return item ? item->Flex() : 0;
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(HorizontalLayout);
 REGISTER_COMPONENT(VerticalLayout);
@@ -50,17 +42,9 @@ void LinearLayout::Arrange(const Items& items) const {
 
 std::vector<Vec2> LinearLayout::SizesOf(const Items& items) const {
   const Vec2 room = Room().Size();
-  float spare = room[_along] - Gaps(items);
-  float totalFlex = 0;
-  for (RectTransform* item : items) {
-    totalFlex += FlexOf(*item);
-    if (FlexOf(*item) <= 0) spare -= item->Size()[_along];
-  }
-
   std::vector<Vec2> sizes;
   for (RectTransform* item : items) {
     Vec2& size = sizes.emplace_back(item->Size());
-    if (FlexOf(*item) > 0) size[_along] = std::max(spare, 0.f) * FlexOf(*item) / totalFlex;
     if (_stretches) size[_across] = room[_across];
   }
   return sizes;

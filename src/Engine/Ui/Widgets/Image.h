@@ -15,7 +15,6 @@ class Image : public Graphic {
  public:
   void Describe(Fields& fields) override;
 
-  const Resource<Sprite>& GetSprite() const { return _sprite; }
   void SetSprite(const Resource<Sprite>& sprite) { Change(_sprite, sprite); }
 
   float FillAmount() const { return _fillAmount; }

@@ -12,7 +12,6 @@ class Pressable : public PointerHandler {
 
   bool IsInteractable() const { return _isInteractable; }
   void SetInteractable(bool isInteractable);
-  bool IsPressed() const { return _isPressed; }
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;

@@ -14,7 +14,6 @@ class ScrollList : public PointerHandler {
   /// The parent of the rows. It scrolls within its own parent: this object, or a viewport in it.
   Ref<RectTransform> GetContent() const { return _content; }
 
-  bool IsVertical() const { return _isVertical; }
   void SetVertical(bool isVertical) { _isVertical = isVertical; }
   void SetHorizontal(bool isHorizontal) { _isHorizontal = isHorizontal; }
 

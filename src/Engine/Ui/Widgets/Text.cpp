@@ -39,11 +39,6 @@ void Text::SetText(std::string text) {
   OnResized();
 }
 
-void Text::SetFontSize(float size) {
-  _fontSize = size;
-  OnResized();
-}
-
 float Text::ShownFontSize() const {
   const float least = std::max(_minSize, 1.f);
   float size = _fontSize;

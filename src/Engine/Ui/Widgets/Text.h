@@ -20,7 +20,6 @@ class Text : public Graphic {
 
   const std::string& GetText() const { return _text; }
   void SetText(std::string text);
-  void SetFontSize(float size);
   void SetOutlineColor(const Color& color) { Change(_outlineColor, color); }
 
   /// The font size after shrinking.

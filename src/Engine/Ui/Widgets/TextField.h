@@ -16,7 +16,6 @@ class TextField : public Pressable {
 
   const std::string& GetText() const { return _text; }
   void SetText(std::string text);
-  bool IsEditing() const { return _isEditing; }
 
   const Subject<std::string>& OnEndEdit() const { return _onEndEdit; }
 
