@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "Engine/Audio/AudioClip.h"
@@ -56,18 +55,13 @@ bool Audio::OpenDevice() {
   return true;
 }
 
-void Audio::SetVolume(float volume) {
-  _volume = std::clamp(volume, 0.f, 1.f);
-  _mixer.SetMasterGain(MasterGain());
-}
-
 void Audio::SetMute(bool isMuted) {
   _isMuted = isMuted;
   _mixer.SetMasterGain(MasterGain());
 }
 
 float Audio::MasterGain() const {
-  return _isMuted || Application::I().IsInBackground() ? 0 : _volume;
+  return _isMuted || Application::I().IsInBackground() ? 0.f : 1.f;
 }
 
 void Audio::Start(Mixer::Group group, const std::shared_ptr<const AudioClip>& clip,

@@ -22,9 +22,7 @@ class Audio : public Singleton<Audio> {
   /// False when the machine has no sound device.
   bool OpenDevice();
 
-  /// Volume and mute over all sources, for when something else, such as an advert, has the floor.
-  void SetVolume(float volume);
-  float Volume() const { return _volume; }
+  /// Silences every source, for when something else, such as an advert, has the floor.
   void SetMute(bool isMuted);
   bool IsMuted() const { return _isMuted; }
 
@@ -40,7 +38,6 @@ class Audio : public Singleton<Audio> {
   Mixer _mixer;
   Subject<Played> _onPlayed;
   Subscription _silentPlayback;
-  float _volume = 1;
   bool _isMuted = false;
   bool _isDeviceOpen = false;
 };

@@ -17,10 +17,6 @@ float WholeTurnDegrees(float radians) {
 
 }  // namespace
 
-float MoveTowards(float from, float to, float maxStep) {
-  return std::abs(to - from) <= maxStep ? to : from + std::copysign(1.f, to - from) * maxStep;
-}
-
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
   const float distance = Distance(from, to);
   return distance <= std::max(maxStep, 0.f) ? to : from + (to - from) * (maxStep / distance);
@@ -39,11 +35,6 @@ float Angle(Vec3 a, Vec3 b) {
 float Angle(Quat a, Quat b) {
   const Quat turn = Inverse(a) * b;
   return Degrees(2 * std::atan2(Length(Vec3{turn.x, turn.y, turn.z}), std::abs(turn.w)));
-}
-
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
-  const float angle = Angle(from, to);
-  return Dot(axis, Cross(from, to)) < 0 ? -angle : angle;
 }
 
 Quat Euler(Vec3 degrees) {

@@ -80,15 +80,12 @@ glm::vec<N, float> Normalized(glm::vec<N, float> v) {
 inline Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
 /// Steps toward a target without passing it.
-float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 
 /// The angle between two directions, 0 to 180; 0 when either is zero.
 float Angle(Vec3 a, Vec3 b);
 float Angle(Quat a, Quat b);
-/// As `Angle`, but negative when the turn runs against `axis`.
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 
 /// The rotation about z, then x, then y.
 Quat Euler(Vec3 degrees);

@@ -72,12 +72,6 @@ void ParticleSystem::Stop() {
   }
 }
 
-void ParticleSystem::Clear() {
-  for (const auto& system : GetObject().GetComponentsInChildren<ParticleSystem>()) {
-    system->ClearAlone();
-  }
-}
-
 bool ParticleSystem::IsPlaying() const {
   return std::ranges::any_of(_emissions, [this](const Emission& one) { return !IsOver(one); });
 }

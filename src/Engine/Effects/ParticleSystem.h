@@ -24,8 +24,6 @@ class ParticleSystem : public Drawable {
   void Play();
   /// Gives off no more; the particles that there are live out their lives.
   void Stop();
-  /// Stops, and removes the particles too.
-  void Clear();
   /// Whether this system, children aside, is giving off particles or may still have some.
   bool IsPlaying() const;
 

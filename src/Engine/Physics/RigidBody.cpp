@@ -61,8 +61,6 @@ void RigidBody::AddForce(Vec3 force) { AddImpulse(force * Time::kFixedStep); }
 
 void RigidBody::AddImpulse(Vec3 impulse) { SetVelocity(_velocity + impulse / SafeMass()); }
 
-void RigidBody::AddTorque(Vec3 torque) { AddTorqueImpulse(torque * Time::kFixedStep); }
-
 void RigidBody::AddTorqueImpulse(Vec3 impulse) {
   const Ref<Collider> solid = FindSolid();
   const float inertia = solid ? Inertia(solid->WorldShape()) : SafeMass();

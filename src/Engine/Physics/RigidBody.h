@@ -33,7 +33,6 @@ class RigidBody : public Component {
   /// Pushes for the length of one fixed step. Like the impulses, it changes the velocity at once.
   void AddForce(Vec3 force);
   void AddImpulse(Vec3 impulse);
-  void AddTorque(Vec3 torque);
   void AddTorqueImpulse(Vec3 impulse);
 
   /// Goes there at once; the next step raises the trigger events of everything on the way.

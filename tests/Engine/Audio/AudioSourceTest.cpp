@@ -58,12 +58,11 @@ TEST_F(AudioSourceTest, ReportsWhatIsPlayedAndHowLoud) {
   Audio::I().OnPlayed().Subscribe(
       scope, [&](const Audio::Played& played) { volumes.push_back(played.volume); });
   source->SetVolume(0.5f);
-  Audio::I().SetVolume(0.5f);
   source->PlayOneShot(nullptr);
   source->Play();
   Audio::I().SetMute(true);
   source->Play();
-  EXPECT_THAT(volumes, testing::ElementsAre(0.25f, 0));
+  EXPECT_THAT(volumes, testing::ElementsAre(0.5f, 0));
 }
 
 TEST_F(AudioSourceTest, AnOpenDeviceConsumesTheSound) {

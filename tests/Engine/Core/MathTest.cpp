@@ -9,7 +9,6 @@ TEST(Math, SpaceIsLeftHandedAndEulerTurnsAboutZThenXThenY) {
   EXPECT_THAT(Yaw(90) * kForward, IsAt(kRight));
   EXPECT_THAT(Euler({90, 0, 0}) * kForward, IsAt(-kUp));
   EXPECT_THAT(Euler({90, 90, 90}) * kRight, IsAt(kRight));
-  EXPECT_NEAR(SignedAngle(kForward, -kRight, kUp), -90, 1e-3);
   for (const Vec3& angles : {Vec3{10, 200, 30}, Vec3{300, 0, 170}, Vec3{90, 40, 0}}) {
     EXPECT_THAT(ToEuler(Euler(angles)), IsNear(angles, 0.1f));
   }
