@@ -232,11 +232,7 @@ void Interpreter::Restart(const Words&) {
 
 void Interpreter::Wipe(const Words& arguments) {
   Restart(arguments);
-  const std::string save(::Shared::Database::Define::DB_NAME);
-  // A log left by a killed game would otherwise be laid over the next new save.
-  for (const char* suffix : {"", "-wal", "-shm"}) {
-    std::filesystem::remove(_app.DataFolder() / (save + suffix));
-  }
+  std::filesystem::remove(_app.DataFolder() / ::Shared::Database::Define::DB_NAME);
 }
 
 void Interpreter::Crash(const Words&) {
