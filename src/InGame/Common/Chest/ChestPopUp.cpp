@@ -23,18 +23,18 @@ REGISTER_COMPONENT(ChestPopUp);
 void ChestPopUp::Describe(Fields& fields) {
   AreaPopUp::Describe(fields);
   fields.Required("_freeOpenButton", _freeOpenButton);
-  fields.Required("_AdOpenButton", _AdOpenButton);
+  fields.Required("_AdOpenButton", _adOpenButton);
 }
 
 void ChestPopUp::Init(const ChestDTO& chestDTO) {
   SetIsOpenByAd(chestDTO.IsOpenByAd > 0);
   _freeOpenButton->OnClick().Subscribe(this, [this] { Open(); });
-  _AdOpenButton->OnClick().Subscribe(this, [this] { OnAdOpenButtonClicked(); });
+  _adOpenButton->OnClick().Subscribe(this, [this] { OnAdOpenButtonClicked(); });
   InitPanel();
 }
 
 void ChestPopUp::SetIsOpenByAd(bool isOpenByAd) const {
-  _AdOpenButton->GetObject().SetActive(isOpenByAd);
+  _adOpenButton->GetObject().SetActive(isOpenByAd);
   _freeOpenButton->GetObject().SetActive(!isOpenByAd);
 }
 

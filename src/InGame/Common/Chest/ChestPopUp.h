@@ -24,7 +24,7 @@ class ChestPopUp final : public AreaPopUp {
   void OnAdOpenButtonClicked();
 
   Ref<Button> _freeOpenButton;
-  Ref<Button> _AdOpenButton;
+  Ref<Button> _adOpenButton;
   bool _isOpened = false;
 };
 
