@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
 #include <cstdlib>
 
@@ -7,7 +8,7 @@
 #include "App/MainLoop.h"
 #include "Platform/Desktop/DesktopStorage.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   using namespace Ravelin;
 
   CLI::App parser("Ravelin: hold the base camp, and take the road back.", "ravelin");
@@ -22,4 +23,8 @@ int main(int argc, char** argv) {
     RunMainLoop(app);
     return EXIT_SUCCESS;
   });
+} catch (const std::exception& error) {
+  // Only setting up the parser gets here: RunProgram reports everything after it.
+  fmt::print(stderr, "ravelin: {}\n", error.what());
+  return EXIT_FAILURE;
 }
