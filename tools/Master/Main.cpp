@@ -37,7 +37,8 @@ void Pack(const fs::path& source, const fs::path& out, int scramble) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Whatever fails, setting up the parser included, ends as one message.
+int main(int argc, char** argv) try {
   std::string source;
   std::string out;
   std::optional<int> scramble;
@@ -53,12 +54,9 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, int{std::numeric_limits<uint8_t>::max()}));
   CLI11_PARSE(program, argc, argv);
 
-  try {
-    Pack(source, out,
-         scramble ? *scramble : Ravelin::AppSettings::Defaults().game.content.scramble);
-    return EXIT_SUCCESS;
-  } catch (const std::exception& error) {
-    std::cerr << error.what() << '\n';
-    return EXIT_FAILURE;
-  }
+  Pack(source, out, scramble ? *scramble : Ravelin::AppSettings::Defaults().game.content.scramble);
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  std::cerr << error.what() << '\n';
+  return EXIT_FAILURE;
 }

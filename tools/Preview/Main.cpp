@@ -41,7 +41,8 @@ void AddOptions(CLI::App& app, Preview::PreviewOptions& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Whatever fails, setting up the parser included, ends as one message.
+int main(int argc, char** argv) try {
   CLI::App app("Takes pictures of models and templates, with no display.", "ravelin-preview");
   Preview::PreviewOptions options;
   int cell = 400;
@@ -57,11 +58,9 @@ int main(int argc, char** argv) {
   const bool isCloseUp = !options.isScreen && !options.isGameView;
   options.size = isCloseUp ? glm::ivec2(cell) : glm::ivec2(screen[0], screen[1]);
 
-  try {
-    Preview::Studio(options).Shoot().SavePng(options.output);
-    return 0;
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    return 1;
-  }
+  Preview::Studio(options).Shoot().SavePng(options.output);
+  return 0;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "{}\n", error.what());
+  return 1;
 }
