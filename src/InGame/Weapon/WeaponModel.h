@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "InGame/Common/Attackable.h"
 #include "Shared/MVVM/Model.h"
 
@@ -50,15 +52,23 @@ class WeaponModel : public Model {
   float ExplosionDamage() const { return _explosionDamage; }
   void SetExplosionDamage(float damage) { _explosionDamage = damage; }
 
-  /// These three only inform: a projectile takes its own from its template.
-  int PenetrationCount() const { return _penetrationCount; }
-  void SetPenetrationCount(int count) { _penetrationCount = count; }
-  float DamageReductionRate() const { return _damageReductionRate; }
-  void SetDamageReductionRate(float rate) { _damageReductionRate = rate; }
+  /// How many victims a projectile passes through, and what each leaves of its damage. Once an
+  /// owner sets them they take the place of the projectile template's own. Until then, and for a
+  /// value of 0 or less, which a row without the column gives, the template decides.
+  std::optional<int> PenetrationCount() const { return _penetrationCount; }
+  void SetPenetrationCount(int count) { _penetrationCount = PositiveOrNone(count); }
+  std::optional<float> DamageReductionRate() const { return _damageReductionRate; }
+  void SetDamageReductionRate(float rate) { _damageReductionRate = PositiveOrNone(rate); }
+  /// Only informs: a chaining projectile reaches as far as its template says.
   float ChainAttackDistance() const { return _chainAttackDistance; }
   void SetChainAttackDistance(float distance) { _chainAttackDistance = distance; }
 
  private:
+  template <typename T>
+  static std::optional<T> PositiveOrNone(T value) {
+    return value > 0 ? std::optional<T>(value) : std::nullopt;
+  }
+
   Property<bool> _isFiring;
   Ref<SceneObject> _owner;
   TeamType _team = TeamType::None;
@@ -73,8 +83,8 @@ class WeaponModel : public Model {
   float _projectileSpeed = 30;
   float _projectileDamage = 25;
   float _explosionDamage = -1;
-  int _penetrationCount = 1;
-  float _damageReductionRate = 1;
+  std::optional<int> _penetrationCount;
+  std::optional<float> _damageReductionRate;
   float _chainAttackDistance = 3;
 };
 

@@ -95,6 +95,8 @@ void WeaponVM::Fire(int bulletIndex) {
   const auto model = std::make_shared<WeaponProjectileModel>(_prop->GetOwner(), _prop->Team());
   projectile->Init(model);
   model->SetDamage(Ratio(_prop->ProjectileDamage(), _prop->BulletsPerShot()));
+  if (const auto count = _prop->PenetrationCount()) model->SetPenetrationCount(*count);
+  if (const auto rate = _prop->DamageReductionRate()) model->SetDamageReductionRate(*rate);
   if (_prop->ExplosionDamage() >= 0) {
     model->SetExplosionDamage(Ratio(_prop->ExplosionDamage(), _prop->BulletsPerShot()));
   }

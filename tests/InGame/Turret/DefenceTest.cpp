@@ -91,6 +91,40 @@ TEST_F(DefenceTest, EveryTurretHitsWhatIsInRangeAndNothingElse) {
   }
 }
 
+/// The flame turrets' rows let a jet through one, two and six bodies, and aim it dead straight.
+class PiercingTest : public DefenceTest {
+ protected:
+  void SetUp() override {
+    tables.SetRows("turret",
+                   "1,1,Gun,Gun1,8,8,2,30,2,1,1,0\n"
+                   "2,2,Gun,Gun2,9,12,3,30,2,1,1,0\n"
+                   "3,3,Gun,Gun3,10,18,4.5,30,2,1,1,0\n"
+                   "4,11,Flame,Flame1,10,3,6,14,0,1,1,0\n"
+                   "5,12,Flame,Flame2,10,3,6,14,0,2,1,0\n"
+                   "6,13,Flame,Flame3,10,3,6,14,0,6,1,0\n");
+    Start();
+  }
+};
+
+TEST_F(PiercingTest, AFlameGoesThroughAsManyBodiesAsItsRowSays) {
+  const std::pair<std::string, int> cases[] = {{"Flame1", 1}, {"Flame2", 2}, {"Flame3", 5}};
+  for (const auto& [name, reached] : cases) {
+    const auto turret = Instantiate<TurretVM>(Template::Load("Prefabs/Turret/" + name));
+    turret->Init(std::make_shared<TurretModel>());
+    std::vector<Ref<Attackable>> queue;
+    for (const float x : {-2.5f, -3.5f, -4.5f, -5.5f, -6.5f})
+      queue.push_back(SpawnDummy({x, 0, 0}));
+    app->Wait(2);
+    EXPECT_EQ(std::ranges::count_if(queue, [](const auto& dummy) { return DamageTo(dummy) > 0; }),
+              reached)
+        << name;
+    Destroy(turret->GetObject());
+    for (const auto& dummy : queue)
+      Destroy(dummy->GetObject());
+    app->Wait(2);
+  }
+}
+
 TEST_F(DefenceTest, BoostsNeverAddUp) {
   const auto model = std::make_shared<TurretModel>();
   Instantiate<TurretVM>(Template::Load("Prefabs/Turret/Gun1"))->Init(model);
