@@ -1,4 +1,5 @@
 #include "Common/Messages.h"
+#include "Engine/Effects/ParticleSystem.h"
 #include "InGame/Character/Player/PlayerCharacterVM.h"
 #include "InGame/Common/Area/PurchaseAreaVM.h"
 #include "InGame/Common/Drone/DroneManager.h"
@@ -122,6 +123,31 @@ TEST_F(PiercingTest, AFlameGoesThroughAsManyBodiesAsItsRowSays) {
     for (const auto& dummy : queue)
       Destroy(dummy->GetObject());
     app->Wait(2);
+  }
+}
+
+TEST_F(DefenceTest, AFlameTurretBurnsSteadilyForAsLongAsItHasSomeoneToBurn) {
+  for (const std::string name : {"Flame1", "Flame2", "Flame3"}) {
+    const auto model = std::make_shared<TurretModel>();
+    const auto turret = Instantiate<TurretVM>(Template::Load("Prefabs/Turret/" + name));
+    turret->Init(model);
+    model->Weapon->SetFireRate(0.5f);  // The flame must not die down between the jets.
+    const auto flame = turret->GetObject().FindDescendant("Jet")->GetComponent<ParticleSystem>();
+    app->Wait(1);
+    EXPECT_FALSE(flame->IsPlaying()) << name;
+
+    const auto dummy = SpawnDummy({-4, 0, 0});
+    int litSteps = 0;
+    for (int step = 0; step < 30; ++step) {
+      app->Wait(0.1);
+      litSteps += flame->IsPlaying();
+    }
+    EXPECT_EQ(litSteps, 30) << name;
+    dummy->Kill();
+    app->Wait(1);  // For the last flames to burn out.
+    EXPECT_FALSE(flame->IsPlaying()) << name;
+    Destroy(turret->GetObject());
+    app->Wait(1);
   }
 }
 
