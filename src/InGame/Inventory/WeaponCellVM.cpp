@@ -31,6 +31,11 @@ void WeaponCellVM::Describe(Fields& fields) {
   fields.Required("_unlockLevelGroupObj", _unlockLevelGroupObj);
   fields.Required("_unlockLevelText", _unlockLevelText);
   fields.Required("_stats", _stats);
+  fields.Required("_statusLayoutGroup", _statusLayoutGroup);
+  fields.Required("_nextDamageUpgradeIconObj", _nextDamageUpgradeIconObj);
+  fields.Required("_nextSpeedUpgradeIconObj", _nextSpeedUpgradeIconObj);
+  fields.Required("_nextDistanceUpgradeIconObj", _nextDistanceUpgradeIconObj);
+  fields.Required("_upgradeCoinCountText", _upgradeCoinCountText);
   fields.Required("_unlockBtn", _unlockBtn);
   fields.Required("_currencyUpgradeBtn", _currencyUpgradeBtn);
   fields.Required("_rewardUpgradeBtn", _rewardUpgradeBtn);
@@ -63,6 +68,7 @@ void WeaponCellVM::Refresh() const {
   _levelText->SetText(_prop->IsUnlock ? fmt::format("Lv {}", _prop->Level) : "");
   _stats->SetInfo(*_prop);
   RefreshLock();
+  RefreshNextLevel();
   RefreshBtns();
 }
 
@@ -73,7 +79,17 @@ void WeaponCellVM::RefreshLock() const {
   _lockBackGroundObj->SetActive(!isUnlock);
   _lockWeaponIconBgObj->SetActive(!isUnlock);
   _unlockLevelGroupObj->SetActive(!isUnlock);
+  _statusLayoutGroup->SetSpacing(isUnlock ? UnlockStatusSpacing : LockStatusSpacing);
   _weaponIcon->SetColor(isUnlock ? UnlockIconColor : LockIconColor);
+}
+
+void WeaponCellVM::RefreshNextLevel() const {
+  const bool isUpgradable = _prop->IsEnableUpgrade();
+  for (const auto& icon :
+       {_nextDamageUpgradeIconObj, _nextSpeedUpgradeIconObj, _nextDistanceUpgradeIconObj}) {
+    icon->SetActive(isUpgradable);
+  }
+  if (isUpgradable) _upgradeCoinCountText->SetText(std::to_string(_prop->UpgradePrice()));
 }
 
 void WeaponCellVM::RefreshBtns() const {

@@ -7,6 +7,7 @@ namespace Engine {
 class Button;
 class Image;
 class Text;
+class VerticalLayout;
 }  // namespace Engine
 
 namespace Ravelin::InGame {
@@ -28,10 +29,14 @@ class WeaponCellVM final : public VM<WeaponCellModel> {
  private:
   static constexpr Color UnlockIconColor{1, 1, 1, 1};
   static constexpr Color LockIconColor{0, 0, 0, 1};
+  /// Between the stats. An unlocked weapon's rows have room, as they also say what comes next.
+  static constexpr float LockStatusSpacing = 0;
+  static constexpr float UnlockStatusSpacing = 5;
 
   void Bind() override;
   void SetEvent() override;
   void RefreshLock() const;
+  void RefreshNextLevel() const;
   void RefreshBtns() const;
   void SwitchEquipUI(bool isEquipped) const;
   void Equip() const;
@@ -54,6 +59,12 @@ class WeaponCellVM final : public VM<WeaponCellModel> {
   Ref<SceneObject> _unlockLevelGroupObj;
   Ref<Text> _unlockLevelText;
   Ref<WeaponStatsView> _stats;
+  Ref<VerticalLayout> _statusLayoutGroup;
+  Ref<SceneObject> _nextDamageUpgradeIconObj;
+  Ref<SceneObject> _nextSpeedUpgradeIconObj;
+  Ref<SceneObject> _nextDistanceUpgradeIconObj;
+  /// The next level's price, in its own currency.
+  Ref<Text> _upgradeCoinCountText;
   Ref<WeaponUnlockButton> _unlockBtn;
   Ref<CurrencyUpgradeButton> _currencyUpgradeBtn;
   Ref<Button> _rewardUpgradeBtn;

@@ -1,4 +1,5 @@
 
+#include "Engine/Ui/Ui.h"
 #include "InGame/Inventory/CharacterPreview.h"
 #include "InGame/Inventory/InventoryPanelVM.h"
 #include "InGame/UI/ScreenTest.h"
@@ -77,6 +78,56 @@ TEST_F(Inventory, UnlockingTakesDollarsAndEquips) {
 
   ASSERT_TRUE(Play("tap Pistol"));
   EXPECT_EQ(WeaponService::I().EquipWeaponId(), kPistol);
+}
+
+TEST_F(Inventory, ACellSpellsOutTheNextLevelWhileThereIsOne) {
+  struct NextLevel {
+    float spacing;
+    int chevrons;
+    std::string price;
+  };
+  const auto nextLevel = [this](const char* cellName) {
+    SceneObject& cell = *root->FindDescendant(cellName);
+    SceneObject& stats = *cell.FindDescendant("Stats");
+    NextLevel next{
+        stats.GetComponent<VerticalLayout>()->Spacing(), 0,
+        cell.FindDescendant("WasPrice")->FindDescendant("Amount")->GetComponent<Text>()->GetText()};
+    for (const char* stat : {"Damage", "Speed", "Distance"}) {
+      next.chevrons += stats.FindDescendant(stat)->FindDescendant("Next")->IsActiveSelf();
+    }
+    return next;
+  };
+  const int coinPrice = WeaponService::I().GetWeaponUpgradeDto(kPistol, 1)->Coin;
+  Open(0);
+  NextLevel pistol = nextLevel("HGCell");
+  EXPECT_EQ(pistol.spacing, 5);
+  EXPECT_EQ(pistol.chevrons, 3);
+  EXPECT_EQ(pistol.price, std::to_string(coinPrice));
+  ASSERT_TRUE(Play("expect texts has Free"));
+  const NextLevel shotgun = nextLevel("SGCell");
+  EXPECT_EQ(shotgun.spacing, 0);
+  EXPECT_EQ(shotgun.chevrons, 0);
+
+  // Further up, a level is sold for dollars, and the last has nothing after it.
+  const int levels = std::ssize(WeaponService::I().GetWeaponUpgradeList(kPistol));
+  int dollarLevel = 1;
+  while (dollarLevel < levels && WeaponService::I().GetWeaponUpgradeDto(kPistol, dollarLevel)->Coin)
+    ++dollarLevel;
+  ASSERT_LT(dollarLevel, levels);
+  while (PistolLevel() < dollarLevel)
+    WeaponService::I().UpgradeWeapon(kPistol);
+  WalletService::I().SetDollar(1);
+  pistol = nextLevel("HGCell");
+  EXPECT_EQ(pistol.price,
+            std::to_string(WeaponService::I().GetWeaponUpgradeDto(kPistol, dollarLevel)->Dollar));
+  EXPECT_EQ(pistol.chevrons, 3);
+
+  while (PistolLevel() < levels)
+    WeaponService::I().UpgradeWeapon(kPistol);
+  WalletService::I().SetDollar(2);
+  pistol = nextLevel("HGCell");
+  EXPECT_EQ(pistol.spacing, 5);
+  EXPECT_EQ(pistol.chevrons, 0);
 }
 
 TEST_F(Inventory, SurvivorUpgradesOnceALevelForCoinsAndAtAnyTimeForAVideo) {

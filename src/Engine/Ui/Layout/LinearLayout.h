@@ -9,6 +9,7 @@ class LinearLayout : public LayoutGroup {
  public:
   void Describe(Fields& fields) override;
 
+  float Spacing() const { return _spacing; }
   void SetSpacing(float spacing);
 
  protected:
