@@ -77,6 +77,8 @@ void Player::AddRows() {
 void Stage::AddRows() {
   AddNumber("フィールドを設定", [](int field) { StageProgressService::I().SetField(field); });
   AddNumber("ステージを設定(ウェーブ初期化)", [](int stage) {
+    // The starting stage has no fight to begin, so a game put there could never go on.
+    if (stage < StageProgressService::kFirstStage) return;
     StageProgressService::I().SetStage(stage);
     StageProgressService::I().SetWave(0);
   });
