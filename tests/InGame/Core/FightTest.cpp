@@ -137,6 +137,15 @@ TEST_F(BossFight, AWaveThatEmptiesDuringTheReleaseWaitsForTheBoss) {
   ExpectBossToBeFought();
 }
 
+// Nothing spawns to ask for the boss, so the stage goes on without it rather than wait for good.
+TEST_F(BossFight, ABossWaveWithNoEnemiesEndsAndTheStageCanBeTaken) {
+  SetWaves({"0,2,0.5,1", "1,0,0,1"});
+  ASSERT_TRUE(StartFightAt(kBossStage, /*wave=*/1));
+  ASSERT_TRUE(FightUntil(Phase::Capture));
+  EXPECT_EQ(CountEvents("StageClear"), 1);
+  EXPECT_TRUE(RaiseFlag());
+}
+
 TEST_F(BossFight, AReleaseThatFallsIntoAGameOverComesAfterTheContinue) {
   for (const bool hasCinematic : {true, false}) {
     tables.SetParameter("play_boss_releasing_cinema", hasCinematic);
