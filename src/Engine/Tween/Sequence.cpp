@@ -30,10 +30,6 @@ Sequence Sequence::Append(const Tween& tween) const {
   return Add(StateOf(tween), &SequenceState::Append);
 }
 
-Sequence Sequence::Join(const Tween& tween) const {
-  return Add(StateOf(tween), &SequenceState::Join);
-}
-
 Sequence Sequence::Insert(float time, const Tween& tween) const {
   return Add(StateOf(tween), [time](SequenceState& state, auto step) { state.Insert(time, step); });
 }
@@ -46,11 +42,6 @@ Sequence Sequence::AppendInterval(float seconds) const {
 
 Sequence Sequence::AppendCallback(std::function<void()> call) const {
   return Add(CallStep(std::move(call)), &SequenceState::Append);
-}
-
-Sequence Sequence::InsertCallback(float time, std::function<void()> call) const {
-  return Add(CallStep(std::move(call)),
-             [time](SequenceState& state, auto step) { state.Insert(time, step); });
 }
 
 }  // namespace Engine

@@ -11,7 +11,7 @@ namespace Engine {
 ///
 ///     _collapse = Sequence(this)
 ///                     .Append(Tween::LocalMoveY(_mesh, -3, 2))
-///                     .Join(Tween::ShakePosition(_mesh, 2))
+///                     .Insert(0, Tween::ShakePosition(_mesh, 2))
 ///                     .AppendCallback([this] { _dust->Stop(); })
 ///                     .Play();
 class Sequence : public Tween {
@@ -21,13 +21,10 @@ class Sequence : public Tween {
 
   /// After everything so far. A speed-based tween measures its way now, not when its turn comes.
   Sequence Append(const Tween& tween) const;
-  /// Together with what was appended last.
-  Sequence Join(const Tween& tween) const;
   /// At a time from the start.
   Sequence Insert(float time, const Tween& tween) const;
   Sequence AppendInterval(float seconds) const;
   Sequence AppendCallback(std::function<void()> call) const;
-  Sequence InsertCallback(float time, std::function<void()> call) const;
 
  private:
   /// Lets `place` add the step, or ends the step when the sequence is gone.

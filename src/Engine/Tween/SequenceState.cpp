@@ -13,12 +13,7 @@ void SequenceState::Insert(double start, std::shared_ptr<TweenState> tween) {
 }
 
 void SequenceState::Append(std::shared_ptr<TweenState> tween) {
-  _lastAppendedAt = settings.duration;
-  Insert(_lastAppendedAt, std::move(tween));
-}
-
-void SequenceState::Join(std::shared_ptr<TweenState> tween) {
-  Insert(_lastAppendedAt, std::move(tween));
+  Insert(settings.duration, std::move(tween));
 }
 
 void SequenceState::Show(int loop, double time) {

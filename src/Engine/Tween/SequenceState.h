@@ -12,7 +12,6 @@ class SequenceState : public TweenState {
  public:
   void Insert(double start, std::shared_ptr<TweenState> tween);
   void Append(std::shared_ptr<TweenState> tween);
-  void Join(std::shared_ptr<TweenState> tween);
 
  private:
   struct Step {
@@ -28,7 +27,6 @@ class SequenceState : public TweenState {
   void RewindSteps();
 
   std::vector<Step> _steps;  // By start, then in the order of adding.
-  double _lastAppendedAt = 0;
   int _loop = 0;
 };
 

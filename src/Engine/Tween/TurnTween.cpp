@@ -23,16 +23,6 @@ void TurnTween::StartFrom(const Vec4& angles) {
   _set(Euler(_startAngles));
 }
 
-void TurnTween::SwapEnds() {
-  const Vec3 current = SignedAngles(_get());
-  Vec3 start = std::exchange(_endAngles, current);
-  if (std::exchange(settings.relative, false)) {
-    start += current;
-    _turn = Turn::Full;
-  }
-  StartFrom({start, 0});
-}
-
 float TurnTween::ReadStart() {
   if (!_isStartGiven) _startAngles = SignedAngles(_get());
   if (settings.relative) {

@@ -16,7 +16,6 @@ class TurnTween : public TweenState {
   TurnTween(Getter get, Setter set, const Vec3& angles, Turn turn);
 
   void StartFrom(const Vec4& angles) override;
-  void SwapEnds() override;
 
  private:
   float ReadStart() override;

@@ -1,6 +1,5 @@
 #include "Engine/Tween/Tween.h"
 
-#include "Engine/Core/Curve.h"
 #include "Engine/Tween/TweenRunner.h"
 #include "Engine/Tween/ValueTween.h"
 
@@ -34,10 +33,6 @@ Tween Tween::ToPacked(Owner target, std::function<Vec4()> get, std::function<voi
                duration);
 }
 
-Tween Tween::DelayedCall(Owner target, float delay, std::function<void()> call) {
-  return Start(target, std::make_shared<TweenState>(), delay).OnComplete(std::move(call));
-}
-
 void Tween::Kill(Owner target) {
   for (const auto& state : TweenRunner::I().TweensOf(target.GetIdentity())) {
     state->Kill();
@@ -45,16 +40,7 @@ void Tween::Kill(Owner target) {
 }
 
 Tween Tween::SetEase(Ease ease) const {
-  return With([&](TweenState& state) {
-    state.settings.ease = ease;
-    state.settings.curve = nullptr;
-  });
-}
-
-Tween Tween::SetEase(const Curve& curve) const {
-  return With([&](TweenState& state) {
-    state.settings.curve = [curve](float t) { return curve.Evaluate(t); };
-  });
+  return With([&](TweenState& state) { state.settings.ease = ease; });
 }
 
 Tween Tween::SetDelay(float seconds) const {
@@ -92,8 +78,6 @@ Tween Tween::StartFrom(const Vec4& start) const {
   return With([&](TweenState& state) { state.StartFrom(start); });
 }
 
-Tween Tween::FromEnd() const { return With(&TweenState::SwapEnds); }
-
 Tween Tween::On(TweenEvent event, std::function<void()> call) const {
   return With([&](TweenState& state) { state.Listen(event, std::move(call)); });
 }
@@ -120,11 +104,6 @@ Tween Tween::OnKill(std::function<void()> call) const {
 
 bool Tween::IsActive() const { return StateOf(*this) != nullptr; }
 
-bool Tween::IsPlaying() const {
-  const auto state = StateOf(*this);
-  return state && state->IsPlaying();
-}
-
 Tween Tween::Play() const { return With(&TweenState::Play); }
 
 Tween Tween::Pause() const { return With(&TweenState::Pause); }
@@ -132,8 +111,6 @@ Tween Tween::Pause() const { return With(&TweenState::Pause); }
 Tween Tween::Rewind() const { return With(&TweenState::Rewind); }
 
 Tween Tween::Restart() const { return Rewind().Play(); }
-
-void Tween::Complete() const { With(&TweenState::Complete); }
 
 void Tween::Kill() const { With(&TweenState::Kill); }
 

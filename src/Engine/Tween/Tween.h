@@ -11,7 +11,6 @@
 
 namespace Engine {
 
-class Curve;
 class Transform;
 class TweenState;
 
@@ -43,9 +42,6 @@ class Tween {
     return To(target, [from] { return from; }, std::move(set), to, duration);
   }
 
-  /// A tween that only lets the time pass and then calls.
-  static Tween DelayedCall(Owner target, float delay, std::function<void()> call);
-
   static Tween Move(Ref<Transform> target, Vec3 end, float duration);
   static Tween MoveX(Ref<Transform> target, float end, float duration);
   static Tween MoveY(Ref<Transform> target, float end, float duration);
@@ -73,7 +69,6 @@ class Tween {
 
   // Settings, to be made before the first update and before adding the tween to a sequence.
   Tween SetEase(Ease ease) const;
-  Tween SetEase(const Curve& curve) const;
   Tween SetDelay(float seconds) const;
   Tween SetLoops(int loops, LoopType type = LoopType::Restart) const;
   Tween SetClock(Clock clock) const;
@@ -90,8 +85,6 @@ class Tween {
   Tween From(float start) const { return StartFrom(Vec4(start)); }
   Tween From(Vec3 start) const { return StartFrom(ToTweenValue(start)); }
   Tween From(const Tweenable auto& start) const { return StartFrom(ToTweenValue(start)); }
-  /// Jumps to the end value at once, and goes from there to where the value was.
-  Tween FromEnd() const;
 
   // Callbacks add up. None is called when the tween ends with an owner.
   /// At the first update after the delay, and again after each restart.
@@ -105,15 +98,12 @@ class Tween {
 
   /// Neither killed nor, unless kept alive, completed.
   bool IsActive() const;
-  bool IsPlaying() const;
 
   Tween Play() const;
   Tween Pause() const;
   /// Goes back to the start value, before the delay, and pauses.
   Tween Rewind() const;
   Tween Restart() const;
-  /// Jumps to the end with all callbacks. An endless tween has no end, and goes on.
-  void Complete() const;
   /// Stops it where it is. It writes nothing more and does not complete.
   void Kill() const;
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Tween/Ease.h"
@@ -48,7 +46,6 @@ struct TweenSettings {
   int loops = 1;
   LoopType loopType = LoopType::Restart;
   Ease ease = Ease::OutQuad;
-  std::function<float(float)> curve;  ///< Replaces `ease` when set.
   Clock clock = Clock::Game;
   bool relative = false;
   bool speedBased = false;

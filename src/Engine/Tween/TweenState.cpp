@@ -54,12 +54,6 @@ void TweenState::Rewind() {
   if (std::exchange(_hasStarted, false)) ShowStart();
 }
 
-void TweenState::Complete() {
-  if (IsEnded() || std::isinf(Length())) return;
-  Prepare();
-  Seek(Length());
-}
-
 void TweenState::Kill() {
   if (IsEnded()) return;
   ++_callDepth;  // Keeps the callbacks through the end.
@@ -127,7 +121,7 @@ float TweenState::Progress(int loop, double time) const {
   float share = settings.duration > 0 ? static_cast<float>(time / settings.duration)
                                       : (_hasStarted ? 1.f : 0.f);
   if (settings.loopType == LoopType::Yoyo && loop % 2 == 1) share = 1 - share;
-  const float progress = settings.curve ? settings.curve(share) : Evaluate(settings.ease, share);
+  const float progress = Evaluate(settings.ease, share);
   return settings.loopType == LoopType::Incremental ? progress + static_cast<float>(loop)
                                                     : progress;
 }

@@ -27,7 +27,6 @@ class TweenState : public Binding, public std::enable_shared_from_this<TweenStat
   void Play();
   void Pause() { _isPlaying = false; }
   void Rewind();
-  void Complete();
   void Kill();
   /// Goes forward to a moment, counted from the beginning of the delay.
   void Seek(double time);
@@ -39,7 +38,6 @@ class TweenState : public Binding, public std::enable_shared_from_this<TweenStat
   void Await(Scope& wait, Resumer resume);
 
   virtual void StartFrom(const Vec4&) {}
-  virtual void SwapEnds() {}
 
  protected:
   /// Reads what the tween starts from, and returns how far it has to go.

@@ -15,13 +15,6 @@ void ValueTween::StartFrom(const Vec4& start) {
   _set(start);
 }
 
-void ValueTween::SwapEnds() {
-  const Vec4 current = _get();
-  const Vec4 start = std::exchange(settings.relative, false) ? current + _end : _end;
-  _end = current;
-  StartFrom(start);
-}
-
 float ValueTween::ReadStart() {
   if (!_isStartGiven) _start = _get();
   if (settings.relative) _end += _start;

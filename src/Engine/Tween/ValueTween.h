@@ -16,7 +16,6 @@ class ValueTween : public TweenState {
   ValueTween(Getter get, Setter set, const Vec4& end, int axisCount);
 
   void StartFrom(const Vec4& start) override;
-  void SwapEnds() override;
 
  private:
   float ReadStart() override;

@@ -67,7 +67,7 @@ TEST_F(TweenTest, InAPauseOnlyRealTimeAndInstantTweensEnd) {
   Time::SetScale(0);
   Linear(1, 0.1f).OnComplete(Note("game"));
   Tween::Scale(target, 2, 0).OnComplete(Note("instant"));
-  Tween::DelayedCall(scope, 0.5f, Note("real")).SetClock(Clock::Real);
+  Linear(1, 0.5f).SetClock(Clock::Real).OnComplete(Note("real"));
   EXPECT_THAT(notes, IsEmpty());
   Advance(1);
   EXPECT_THAT(notes, ElementsAre("instant", "real"));
@@ -93,7 +93,7 @@ TEST_F(TweenTest, Loops) {
 TEST_F(TweenTest, RelativeSpeedBasedAndFrom) {
   target->SetPosition({1, 0, 0});
   Tween::Move(target, {0, 3, 4}, 10).SetRelative().SetSpeedBased().OnComplete(Note("there"));
-  Tween::Scale(target, 0, 0.5f).FromEnd();
+  Tween::Scale(target, 1, 0.5f).From(0);
   EXPECT_EQ(target->LocalScale(), Vec3(0));
   Step(29);
   EXPECT_THAT(notes, IsEmpty());
@@ -140,7 +140,8 @@ TEST_F(TweenTest, AKeptTweenPausesRewindsAndRestartsFromItsFirstStart) {
   const Tween tween = Linear(4, 1).SetDelay(0.5f).KeepAlive().OnComplete(Note("end")).Pause();
   Advance(2);
   EXPECT_EQ(value, 0);
-  tween.Play().Complete();
+  tween.Play();
+  Advance(1.5);
   EXPECT_EQ(value, 4);
   tween.Restart();
   EXPECT_EQ(value, 0);
@@ -199,21 +200,20 @@ TEST_F(TweenTest, CancellingAWaitingTaskEndsTheTween) {
 TEST_F(TweenTest, ASequenceWaitsForPlayAndKeepsItsOrder) {
   const Sequence sequence = Sequence(scope)
                                 .Append(Linear(2, 1))
-                                .Join(Tween::MoveX(target, 6, 3).SetSpeedBased())
+                                .Insert(0, Tween::MoveX(target, 6, 3).SetSpeedBased())
                                 .AppendCallback(Note("moved"))
                                 .AppendInterval(1)
-                                .Append(Linear(4, 1))
-                                .InsertCallback(0.5f, Note("early"));
+                                .Append(Linear(4, 1));
   sequence.OnComplete(Note("end"));
   Advance(1);
   EXPECT_EQ(value, 0);
   sequence.Play();
   Advance(2);
-  EXPECT_THAT(notes, ElementsAre("early", "moved"));
+  EXPECT_THAT(notes, ElementsAre("moved"));
   Advance(1.5);
   EXPECT_NEAR(value, 3, 1e-3);
   Advance(0.5);
-  EXPECT_THAT(notes, ElementsAre("early", "moved", "end"));
+  EXPECT_THAT(notes, ElementsAre("moved", "end"));
 }
 
 TEST_F(TweenTest, ASequenceSurvivesItsStepsAndCanKillItself) {
