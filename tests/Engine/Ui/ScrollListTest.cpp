@@ -67,13 +67,10 @@ TEST_F(ScrollListTest, ALockedListStandsStill) {
   EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(ScrollListTest, TheWheelRevealAndLostRowsKeepTheWindowFilled) {
+TEST_F(ScrollListTest, TheWheelAndLostRowsKeepTheWindowFilled) {
   Send::Wheel(kOnFirstRow, -100);
   Step();
   EXPECT_EQ(Box("Content")[kBottom], Box("Viewport")[kBottom]);
-
-  Get<ScrollList>("List")->Reveal(*Named("Content").Child(5).GetComponent<RectTransform>());
-  EXPECT_THAT(VisibleTexts(), ElementsAre("5", "6", "7"));
 
   for (int i = 1; i < 20; ++i) {
     Destroy(Named("Content").Child(i));

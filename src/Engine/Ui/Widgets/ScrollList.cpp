@@ -37,13 +37,6 @@ void ScrollList::ScrollToStart() {
   Jump({allowed.max.x, allowed.min.y});
 }
 
-void ScrollList::Reveal(RectTransform& item) {
-  LayoutQueue::I().Flush();
-  const Rect& window = Window().LocalRect();
-  const Rect bounds = Window().BoundsOf(item);
-  Jump(glm::max(window.min - bounds.min, 0.f) + glm::min(window.max - bounds.max, 0.f));
-}
-
 void ScrollList::OnPointerDown(const PointerEvent& /*event*/) {
   _isHeld = true;
   _velocity = {};

@@ -19,8 +19,6 @@ class ScrollList : public PointerHandler {
 
   /// Jumps to the top, or the left.
   void ScrollToStart();
-  /// Jumps by the least that brings a rectangle of the content into view.
-  void Reveal(RectTransform& item);
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
