@@ -28,7 +28,6 @@ REGISTER_COMPONENT(ScrollList);
 void ScrollList::Describe(Fields& fields) {
   fields.Required("content", _content);
   fields("vertical", _isVertical);
-  fields("horizontal", _isHorizontal);
 }
 
 void ScrollList::ScrollToStart() {
@@ -55,13 +54,12 @@ void ScrollList::OnDrag(const PointerEvent& event) {
 void ScrollList::OnPointerUp(const PointerEvent& /*event*/) { _isHeld = false; }
 
 bool ScrollList::StealsDrag(Vec2 movement) const {
-  return std::abs(movement.y) >= std::abs(movement.x) ? _isVertical : _isHorizontal;
+  return _isVertical && std::abs(movement.y) >= std::abs(movement.x);
 }
 
 bool ScrollList::OnWheel(Vec2 notches) {
-  if (!_isVertical && !_isHorizontal) return false;
-  const Vec2 move = _isVertical ? -notches : Vec2(notches.y - notches.x, 0);
-  Jump(move * FreeAxes() * kNotchDistance);
+  if (!_isVertical) return false;
+  Jump(Vec2(0, -notches.y) * kNotchDistance);
   return true;
 }
 

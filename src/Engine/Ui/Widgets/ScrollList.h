@@ -5,8 +5,8 @@
 
 namespace Engine {
 
-/// A window onto a larger rectangle, which a finger drags and flings and the wheel turns. It runs
-/// on real time, springs back from its ends, and costs nothing at rest.
+/// A window onto a taller rectangle, which a finger drags and flings up and down and the wheel
+/// turns. It runs on real time, springs back from its ends, and costs nothing at rest.
 class ScrollList : public PointerHandler {
  public:
   void Describe(Fields& fields) override;
@@ -14,10 +14,10 @@ class ScrollList : public PointerHandler {
   /// The parent of the rows. It scrolls within its own parent: this object, or a viewport in it.
   Ref<RectTransform> GetContent() const { return _content; }
 
+  /// Off, the finger and the wheel leave it where it is.
   void SetVertical(bool isVertical) { _isVertical = isVertical; }
-  void SetHorizontal(bool isHorizontal) { _isHorizontal = isHorizontal; }
 
-  /// Jumps to the top, or the left.
+  /// Jumps to the top.
   void ScrollToStart();
 
   void OnPointerDown(const PointerEvent& event) override;
@@ -36,7 +36,7 @@ class ScrollList : public PointerHandler {
  private:
   RectTransform& Window() const;
   /// One for each axis that may scroll.
-  Vec2 FreeAxes() const { return Vec2(_isHorizontal, _isVertical); }
+  Vec2 FreeAxes() const { return Vec2(0, _isVertical); }
   /// The moves of the content after which it still fills the window, or lies at its start.
   Rect AllowedMoves() const;
   /// The move that brings the content back from beyond its ends.
@@ -48,7 +48,6 @@ class ScrollList : public PointerHandler {
 
   Ref<RectTransform> _content;
   bool _isVertical = true;
-  bool _isHorizontal = false;
 
   bool _isHeld = false;
   Vec2 _draggedThisFrame;
