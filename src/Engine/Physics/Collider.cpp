@@ -10,13 +10,6 @@ void Collider::Describe(Fields& fields) {
   fields("_center", _center);
 }
 
-void Collider::SetTrigger(bool isTrigger) {
-  _isTrigger = isTrigger;
-  // Its role decides on which list it waits.
-  _isStale = false;
-  Invalidate();
-}
-
 void Collider::OnEnable() {
   WatchTransform();
   Physics::Simulation::I().Add(*this);

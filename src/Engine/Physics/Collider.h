@@ -20,7 +20,6 @@ class Collider : public Component {
   void Describe(Fields& fields) override;
 
   bool IsTrigger() const { return _isTrigger; }
-  void SetTrigger(bool isTrigger);
 
   /// The volume in the world, as of now.
   virtual Physics::Shape WorldShape() const = 0;

@@ -52,9 +52,4 @@ Task WhenAll(std::vector<Task> tasks) {
   return WhenEnough(std::move(tasks), count);
 }
 
-Task WhenAny(std::vector<Task> tasks) {
-  const std::size_t count = tasks.empty() ? 0 : 1;
-  return WhenEnough(std::move(tasks), count);
-}
-
 }  // namespace Engine

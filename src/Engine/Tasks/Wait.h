@@ -44,8 +44,6 @@ Wait Forever();
 
 /// Runs the tasks side by side until all have ended.
 Task WhenAll(std::vector<Task> tasks);
-/// Runs the tasks side by side until one has ended, and cancels the others.
-Task WhenAny(std::vector<Task> tasks);
 
 template <std::same_as<Task>... Tasks>
 std::vector<Task> TaskList(Tasks... tasks) {
@@ -57,11 +55,6 @@ std::vector<Task> TaskList(Tasks... tasks) {
 template <std::same_as<Task>... Tasks>
 Task WhenAll(Tasks... tasks) {
   return WhenAll(TaskList(std::move(tasks)...));
-}
-
-template <std::same_as<Task>... Tasks>
-Task WhenAny(Tasks... tasks) {
-  return WhenAny(TaskList(std::move(tasks)...));
 }
 
 /// The next value of a stream. That of a property is its current one.

@@ -48,13 +48,12 @@ TEST_F(Tasks, RunAtOnceAndWaitForSeveral) {
   scope.Run([]() -> Task {
     Journal::Note("begun");
     co_await WhenAll(NoteAfter(2, "slow"), NoteAfter(1, "quick"));
-    co_await WhenAny(NoteAfter(2, "loser"), NoteAfter(1, "winner"));
     co_await Until([] { return true; });
     Journal::Note(fmt::format("{:.1f}", Time::Now()));
   }());
   EXPECT_EQ(Journal::Take(), "begun");
   Advance(5);
-  EXPECT_EQ(Journal::Take(), "quick slow winner 3.0");
+  EXPECT_EQ(Journal::Take(), "quick slow 2.0");
 }
 
 TEST_F(Tasks, ARoutineStoppedFromInsideIsFreedOnlyOnceItHasSuspended) {
