@@ -7,6 +7,7 @@
 #include "InGame/Common/Detector/EnemyDetectorVM.h"
 #include "InGame/Common/Detector/EnemyLocatorModel.h"
 #include "InGame/Common/Road/Road.h"
+#include "InGame/Weapon/WeaponVM.h"
 #include "Shared/Service/PlayerStatusService.h"
 #include "Shared/Service/WalletService.h"
 #include "Shared/Service/WeaponService.h"
@@ -188,13 +189,20 @@ TEST_F(CombatTest, AMothersBroodWalksHerRoad) {
   }
 }
 
-TEST_F(CombatTest, ShootersHurtTheCampFromAfar) {
+TEST_F(CombatTest, ShootersHurtTheCampFromAfarButOnlyWithinTheirRange) {
   const auto camp = SpawnCamp()->GetAttackable();
   for (const char* kind : {"SoldierZombie", "Saucer", "BossFrozen"}) {
+    SCOPED_TRACE(kind);
     camp->SetHealthWithScale(1);
-    const Foe foe = SpawnEnemy(kind, {0, 0, 25}, WalkOnRoad);
-    ASSERT_TRUE(app->WaitUntil([&] { return camp->HealthRate() < 1; })) << kind;
-    EXPECT_GT(foe.Position().z, 6) << kind;
+    const Foe foe = SpawnEnemy(kind, {0, 0, 30}, WalkOnRoad);
+    float firstShot = 0;
+    foe.actor->GetWeapon()->OnFire.First().Subscribe(
+        scope, [&](const auto&) { firstShot = foe.Position().z; });
+    const float range = foe.model->Weapon->ProjectileDistance().Value();
+    ASSERT_LT(range, 30);
+    ASSERT_TRUE(app->WaitUntil([&] { return camp->HealthRate() < 1; }));
+    EXPECT_LE(firstShot, range + 0.5f);
+    EXPECT_GT(foe.Position().z, 6);
     foe.actor->Remove();
     app->Wait(3);
   }

@@ -41,12 +41,22 @@ void EnemyStateWalkOnRoadAndAttack::OnEnter() {
   const Ref<BaseCampVM> camp = BaseCampVM::I();
   if (!camp || !_enemy->GetWeapon()) return;
 
-  _prop->Weapon->SetTarget(camp->GetAttackable());
-  _prop->Weapon->StartFiring();
+  _camp = camp->GetAttackable();
+  _prop->Weapon->SetTarget(_camp);
+  AimAtCamp();
   SetLookAtTarget(_shouldLookAtTargetAlways);
   _prop->SetChaseTarget(camp->GetTransform());
-  camp->GetAttackable()->OnDied.Subscribe(_whileWalking, [this] { _prop->Weapon->StopFiring(); });
   if (!_shouldLookAtTargetAlways) TurnForEachShot();
+}
+
+void EnemyStateWalkOnRoadAndAttack::AimAtCamp() const {
+  // A shot homes in on the camp from any distance, so the range has to be kept here: without it
+  // a shooter would hit the camp from the far end of the road.
+  const bool isInRange =
+      _camp && !_camp->IsDied().Value() &&
+      Length(Flat(_camp->GetTransform().Position() - _enemy->GetTransform().Position())) <=
+          _prop->Weapon->ProjectileDistance().Value();
+  _prop->Weapon->SetIsFiring(isInRange);
 }
 
 void EnemyStateWalkOnRoadAndAttack::TurnForEachShot() {
@@ -66,6 +76,7 @@ void EnemyStateWalkOnRoadAndAttack::SetLookAtTarget(bool isLooking) {
 }
 
 void EnemyStateWalkOnRoadAndAttack::OnUpdate() {
+  if (_camp) AimAtCamp();
   const Ref<Transform> target = _prop->ChaseTarget().Value();
   if (!_lookAtTarget || !target) return;
   Transform& body = _enemy->GetTransform();
@@ -76,6 +87,7 @@ void EnemyStateWalkOnRoadAndAttack::OnUpdate() {
 
 void EnemyStateWalkOnRoadAndAttack::OnExit() {
   EnemyStateWalkOnRoad::OnExit();
+  _camp = nullptr;
   _prop->Weapon->StopFiring();
   _enemy->GetSplineFollower()->SetTurnsObject(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InGame/Character/Enemy/State/BaseEnemyState.h"
+#include "InGame/Common/Attackable.h"
 
 namespace Ravelin::InGame {
 
@@ -16,7 +17,7 @@ class EnemyStateWalkOnRoad : public BaseEnemyState {
   Scope _whileWalking;
 };
 
-/// Also shoots at the base camp.
+/// Also shoots at the base camp, whenever the camp is within the weapon's range.
 class EnemyStateWalkOnRoadAndAttack final : public EnemyStateWalkOnRoad {
  public:
   void Describe(Fields& fields) override;
@@ -27,11 +28,14 @@ class EnemyStateWalkOnRoadAndAttack final : public EnemyStateWalkOnRoad {
  private:
   void TurnForEachShot();
   void SetLookAtTarget(bool isLooking);
+  /// Fires while the camp stands and lies within the weapon's range, and holds fire otherwise.
+  void AimAtCamp() const;
 
   bool _shouldLookAtTargetAlways = true;
   /// Otherwise, how long it keeps facing the camp after a shot.
   float _fireAnimationDuration = 0;
   bool _lookAtTarget = true;
+  Ref<Attackable> _camp;
 };
 
 /// Also warps at the road's warp points.
