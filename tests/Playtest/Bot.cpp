@@ -133,9 +133,9 @@ std::optional<Vec3> FindErrand(const GameView& game) {
 void Bot::Act() {
   const std::optional<GameView> game = GameView::Find();
   // The camp's repair comes before any upgrade.
-  const bool buys =
-      game && _style != BotStyle::Thrifty && game->Enemies().empty() && !NeedsRepair(*game);
-  if (!game || _shopper.Act(buys)) return _app.Step(kFramesBetweenDecisions);
+  const bool isCalm = game && game->Enemies().empty();
+  const bool buys = isCalm && _style != BotStyle::Thrifty && !NeedsRepair(*game);
+  if (!game || _shopper.Act(buys, isCalm)) return _app.Step(kFramesBetweenDecisions);
 
   Approach(GroundOf(game->Player()), ChooseGoal(*game), kArrivalRadius);
 }

@@ -49,10 +49,12 @@ Ref<SceneObject> FindEquippedCell() {
 
 }  // namespace
 
-bool Shopper::Act(bool buys) {
+bool Shopper::Act(bool buys, bool isCalm) {
   if (TryTap("CloseAdvert") || TryTap("CloseOffer") || TryTap("Equip")) return true;
   // The notice after a purchase or a restore outlives the reload of the scene that it follows.
   if (TryTap("CancelPurchase") || TryTap("Done")) return true;
+  // Between fights a chest that is free to open is taken, also since it may lie in the way.
+  if (isCalm && TryTap("OpenChest")) return true;
   if (buys && Spend()) return true;
   if (TryTap("Close") || TryTap("CloseShop") || TryTap("Resume")) return true;
 

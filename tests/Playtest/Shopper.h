@@ -17,7 +17,7 @@ class Shopper {
   explicit Shopper(Hands& hands) : _hands(hands) {}
 
   /// Makes one tap or swipe, if any is called for. One that does not buy still obeys the tutorial.
-  bool Act(bool buys);
+  bool Act(bool buys, bool isCalm);
 
  private:
   bool Spend();

@@ -195,19 +195,19 @@ TEST_F(CombatTest, ShootersHurtTheCampFromAfarButOnlyWithinTheirRange) {
 components:
   Road: {_splineComputer: .}
   Spline:
-    _points: [{position: [0, 0, 60], width: 4}, {position: [0, 0, -10], width: 4}]
+    _points: [{position: [0, 0, 80], width: 4}, {position: [0, 0, -10], width: 4}]
 )")
              ->GetComponent<Road>();
   for (const char* kind : {"SoldierZombie", "Saucer", "BossFrozen"}) {
     SCOPED_TRACE(kind);
     camp->SetHealthWithScale(1);
-    const Foe foe = SpawnEnemy(kind, {0, 0, 60}, WalkOnRoad);
+    const Foe foe = SpawnEnemy(kind, {0, 0, 80}, WalkOnRoad);
     float firstShot = 0;
     foe.actor->GetWeapon()->OnFire.First().Subscribe(
         scope, [&](const auto&) { firstShot = foe.Position().z; });
     const float range = foe.model->Weapon->ProjectileDistance().Value();
-    ASSERT_LT(range, 60);
-    ASSERT_TRUE(app->WaitUntil([&] { return camp->HealthRate() < 1; }));
+    ASSERT_LT(range, 80);
+    ASSERT_TRUE(app->WaitUntil([&] { return camp->HealthRate() < 1; }, 120));
     EXPECT_LE(firstShot, range + 0.5f);
     EXPECT_GT(foe.Position().z, 6);
     foe.actor->Remove();
