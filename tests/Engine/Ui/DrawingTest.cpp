@@ -1,6 +1,7 @@
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/Render/Texture.h"
+#include "Engine/Ui/Drawing/UiAtlas.h"
 #include "Engine/Ui/MeshEffect.h"
 #include "Engine/Ui/UiTest.h"
 
@@ -82,6 +83,25 @@ TEST_F(UiDrawingTest, LettersSurviveAnAtlasThatFillsUp) {
   const Vec2 uv = (mesh.vertices[0].uv + mesh.vertices[2].uv) / 2.f;
   const glm::ivec2 pixel = Vec2(uv.x, 1 - uv.y) * static_cast<float>(mesh.texture->Width());
   EXPECT_EQ(mesh.texture->Pixel(pixel.x, pixel.y).a, 255);
+}
+
+TEST_F(UiDrawingTest, LargePicturesLeaveTheSharedPageAlone) {
+  // As a popup's backdrop grows into view: each size of it would take a good part of a page.
+  Show(
+      "\n  A: {components: {RectTransform: {size: [600, 600]}, Image: {sprite: "
+      "BuildIn/Sprites/Icons/Coin, keepAspect: true}}}");
+  const auto page = UiAtlas::I().Page();
+  for (float density = 0.5f; density <= 1.6f; density += 0.1f) {
+    const UiMesh& mesh = Get<Image>("A")->GetMesh(density);
+    ASSERT_NE(mesh.texture, page);
+    const Vec2 uv = (mesh.vertices[0].uv + mesh.vertices[2].uv) / 2.f;
+    EXPECT_GT(mesh.texture
+                  ->Pixel(static_cast<int>(uv.x * mesh.texture->Width()),
+                          static_cast<int>((1 - uv.y) * mesh.texture->Height()))
+                  .a,
+              0);
+  }
+  EXPECT_EQ(UiAtlas::I().Page(), page);
 }
 
 TEST_F(UiDrawingTest, ABrokenSpriteNamesItsFile) {

@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kPageSize = 2048;
 constexpr int kLargestSprite = 1000;
+/// Larger pictures get textures of their own.
+constexpr int kLargestPackedArea = kPageSize * kPageSize / 64;
 constexpr int kShelfStep = 8;
 constexpr float kScaleStepsPerDoubling = 3;
 constexpr float kOutlineStepsPerPixel = 4;
@@ -49,9 +51,26 @@ UiAtlas::UiAtlas() { TurnPage(); }
 
 std::shared_ptr<const Texture> UiAtlas::Page() const { return _page; }
 
-Rect UiAtlas::Find(const Sprite& sprite, float scale) {
+glm::ivec2 UiAtlas::RasterSize(const Sprite& sprite, float scale) const {
   scale = std::min(scale, kLargestSprite / std::max(sprite.Size().x, sprite.Size().y));
-  const glm::ivec2 size = glm::max(glm::round(sprite.Size() * scale), 1.f);
+  return glm::max(glm::round(sprite.Size() * scale), 1.f);
+}
+
+UiAtlas::Picture UiAtlas::Place(const Sprite& sprite, float scale) {
+  const glm::ivec2 size = RasterSize(sprite, scale);
+  if (size.x * size.y <= kLargestPackedArea) return {Find(sprite, scale), _page};
+
+  const Key key{sprite.Fingerprint(), size.x, size.y};
+  if (auto known = _loose[key].lock()) return {{{0, 0}, {1, 1}}, known};
+  auto texture = std::make_shared<Texture>(size.x, size.y);
+  texture->Write(0, 0, size.x, size.y, sprite.Rasterize(size));
+  _loose[key] = texture;
+  std::erase_if(_loose, [](const auto& entry) { return entry.second.expired(); });
+  return {{{0, 0}, {1, 1}}, texture};
+}
+
+Rect UiAtlas::Find(const Sprite& sprite, float scale) {
+  const glm::ivec2 size = RasterSize(sprite, scale);
   const Key key{sprite.Fingerprint(), size.x, size.y};
   if (const auto known = _sprites.find(key); known != _sprites.end()) return known->second;
 

@@ -29,8 +29,10 @@ void Image::BuildMesh(UiMesh& mesh, float density) {
 
   UiAtlas& atlas = UiAtlas::I();
   const float scale = _sprite ? SpriteScale(area) : 1;
-  const Rect uv = _sprite ? atlas.Find(*_sprite, density * RoundScaleUp(scale)) : atlas.White();
-  mesh.texture = atlas.Page();
+  const UiAtlas::Picture picture = _sprite ? atlas.Place(*_sprite, density * RoundScaleUp(scale))
+                                           : UiAtlas::Picture{atlas.White(), atlas.Page()};
+  const Rect& uv = picture.uv;
+  mesh.texture = picture.texture;
 
   if (_fill == Fill::Clockwise || _fill == Fill::CounterClockwise) {
     ImageShapes::AddSector(mesh, area, uv, _fill == Fill::Clockwise ? _fillAmount : -_fillAmount);
