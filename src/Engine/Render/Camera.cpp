@@ -29,8 +29,6 @@ Ref<Camera> Camera::Main() {
 
 void Camera::Describe(Fields& fields) {
   fields("fieldOfView", _fieldOfView);
-  fields("orthographic", _isOrthographic);
-  fields("orthographicSize", _orthographicSize);
   fields("near", _near);
   fields("far", _far);
   fields("layers", _layers);
@@ -38,11 +36,6 @@ void Camera::Describe(Fields& fields) {
   fields("fog", _hasFog);
   fields("shadows", _hasShadows);
   fields("textureSize", _textureSize);
-}
-
-void Camera::SetOrthographic(std::optional<float> halfHeight) {
-  _isOrthographic = halfHeight.has_value();
-  _orthographicSize = halfHeight.value_or(_orthographicSize);
 }
 
 void Camera::SetClipPlanes(float near, float far) {
@@ -76,10 +69,7 @@ CameraView Camera::View() const {
 Mat4 Camera::ViewProjection() const {
   const Quat toView = Inverse(GetTransform().Rotation());
   const Mat4 view = Compose(toView * -GetTransform().Position(), toView, Vec3(1));
-  const Vec2 half = HalfExtentAt(_near);
-  return (_isOrthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, _near, _far)
-                          : glm::perspectiveLH_NO(Radians(_fieldOfView), Aspect(), _near, _far)) *
-         view;
+  return glm::perspectiveLH_NO(Radians(_fieldOfView), Aspect(), _near, _far) * view;
 }
 
 bool Camera::Sees(const Bounds& worldBounds) const {
@@ -119,8 +109,7 @@ void Camera::OnDisable() {
 }
 
 Vec2 Camera::HalfExtentAt(float distance) const {
-  const float halfHeight =
-      _isOrthographic ? _orthographicSize : distance * std::tan(Radians(_fieldOfView) / 2);
+  const float halfHeight = distance * std::tan(Radians(_fieldOfView) / 2);
   return {halfHeight * Aspect(), halfHeight};
 }
 

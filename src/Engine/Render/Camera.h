@@ -37,8 +37,6 @@ class Camera : public Component {
   /// Vertical, in degrees.
   float FieldOfView() const { return _fieldOfView; }
   void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
-  /// Drops perspective, showing this many world units above the middle; none brings it back.
-  void SetOrthographic(std::optional<float> halfHeight);
   void SetClipPlanes(float near, float far);
 
   bool ShowsLayer(Layer layer) const { return _layers.Contains(layer); }
@@ -72,8 +70,6 @@ class Camera : public Component {
   Vec2 HalfExtentAt(float distance) const;
 
   float _fieldOfView = 45;
-  bool _isOrthographic = false;
-  float _orthographicSize = 5;
   float _near = 0.5f;
   float _far = 200;
   LayerMask _layers = LayerMask::All();

@@ -30,14 +30,6 @@ void SplineFollower::SetFollowing(bool isFollowing) {
   if (isFollowing) Project();
 }
 
-void SplineFollower::SetPercent(float percent) {
-  if (!_spline || _spline->PointCount() == 0) return;
-  const SplineSample sample = _spline->Sample(percent);
-  _distance = sample.distance;
-  _hasArrived = false;
-  MoveTo(sample);
-}
-
 void SplineFollower::OnWake() {
   WatchSpline();
   WatchFrames();

@@ -27,8 +27,6 @@ class SplineFollower : public Component {
 
   /// How far along it was when last moved or projected, from 0 to 1.
   float Percent() const { return _percent; }
-  /// Puts the object there at once.
-  void SetPercent(float percent);
 
   /// Each fires once for an arrival; the follower then waits there.
   const Subject<>& OnEndReached() const { return _endReached; }

@@ -90,16 +90,8 @@ Tween Tween::OnUpdate(std::function<void()> call) const {
   return On(TweenEvent::Update, std::move(call));
 }
 
-Tween Tween::OnStep(std::function<void()> call) const {
-  return On(TweenEvent::Step, std::move(call));
-}
-
 Tween Tween::OnComplete(std::function<void()> call) const {
   return On(TweenEvent::Complete, std::move(call));
-}
-
-Tween Tween::OnKill(std::function<void()> call) const {
-  return On(TweenEvent::Kill, std::move(call));
 }
 
 bool Tween::IsActive() const { return StateOf(*this) != nullptr; }

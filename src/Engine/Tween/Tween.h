@@ -90,11 +90,7 @@ class Tween {
   /// At the first update after the delay, and again after each restart.
   Tween OnStart(std::function<void()> call) const;
   Tween OnUpdate(std::function<void()> call) const;
-  /// At the end of every loop.
-  Tween OnStep(std::function<void()> call) const;
   Tween OnComplete(std::function<void()> call) const;
-  /// When `Kill` stops it.
-  Tween OnKill(std::function<void()> call) const;
 
   /// Neither killed nor, unless kept alive, completed.
   bool IsActive() const;

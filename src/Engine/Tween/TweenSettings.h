@@ -35,7 +35,7 @@ struct Punch {
 };
 
 /// The moments at which a tween calls back.
-enum class TweenEvent { Start, Update, Step, Complete, Kill };
+enum class TweenEvent { Start, Update, Complete };
 
 /// What the `Set...` functions of `Tween` choose.
 struct TweenSettings {

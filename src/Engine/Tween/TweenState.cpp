@@ -48,18 +48,13 @@ void TweenState::Rewind() {
   if (IsEnded()) return;
   ++_epoch;
   _elapsed = 0;
-  _loopsDone = 0;
   _isPlaying = false;
   _isComplete = false;
   if (std::exchange(_hasStarted, false)) ShowStart();
 }
 
 void TweenState::Kill() {
-  if (IsEnded()) return;
-  ++_callDepth;  // Keeps the callbacks through the end.
-  End();
-  --_callDepth;
-  Raise(TweenEvent::Kill);
+  if (!IsEnded()) End();
 }
 
 void TweenState::Seek(double time) {
@@ -82,11 +77,6 @@ void TweenState::Seek(double time) {
     Show(loopsDone, loopsDone == 0 ? played : played - loopsDone * settings.duration);
   }
   if (epoch != _epoch || !Raise(TweenEvent::Update)) return;
-
-  while (_loopsDone < loopsDone) {
-    ++_loopsDone;
-    if (!Raise(TweenEvent::Step)) return;
-  }
   if (isOver) Finish();
 }
 

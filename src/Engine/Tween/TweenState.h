@@ -67,7 +67,6 @@ class TweenState : public Binding, public std::enable_shared_from_this<TweenStat
   bool Raise(TweenEvent event);
 
   double _elapsed = 0;
-  int _loopsDone = 0;
   unsigned _epoch = 0;
   int _callDepth = 0;
   bool _isPlaying = false;

@@ -12,8 +12,8 @@ TEST_F(CameraTest, PointsRaysAndTheProjectionAgree) {
       Spawn("{position: [1, 9, -6], rotation: [55, 20, 0], components: {Camera: {}}}")
           ->GetComponent<Camera>();
   const Vec3 point(4, 0, 2);
-  for (const std::optional<float> halfHeight : {std::optional<float>(), std::optional(8.f)}) {
-    camera->SetOrthographic(halfHeight);
+  for (const float fieldOfView : {45.f, 90.f}) {
+    camera->SetFieldOfView(fieldOfView);
     const Vec4 clip = camera->ViewProjection() * Vec4(point, 1);
     const Vec3 viewport = camera->WorldToViewport(point);
     EXPECT_THAT(Vec3(Vec2(clip) / clip.w / 2.f + 0.5f, viewport.z), IsAt(viewport));

@@ -14,7 +14,8 @@ constexpr Color32 kGreen{0, 255, 0};
 constexpr Color32 kBlue{0, 0, 255};
 constexpr Color32 kBackdrop{0, 0, 0};
 
-/// Looks straight down on 10 x 10 m, with ten pixels to the metre.
+/// Looks straight down from high up on 10 x 10 m of the ground, with ten pixels to the metre: so
+/// narrow a view that a cube's top is drawn hardly larger than its base.
 class WindowTest : public EngineTest {
  protected:
   WindowTest() {
@@ -23,8 +24,8 @@ class WindowTest : public EngineTest {
   }
 
   Ref<Camera> SpawnCamera(std::string_view fields) {
-    return Spawn(fmt::format("{{position: [0, 20, 0], rotation: [90, 0, 0], components: {{Camera: "
-                             "{{orthographic: true, clearColor: '#000000', {}}}}}}}",
+    return Spawn(fmt::format("{{position: [0, 100, 0], rotation: [90, 0, 0], components: {{Camera: "
+                             "{{fieldOfView: 5.7248, fog: false, clearColor: '#000000', {}}}}}}}",
                              fields))
         ->GetComponent<Camera>();
   }
@@ -82,7 +83,8 @@ TEST_F(WindowTest, SeeThroughThingsBlendFromFarToNearAndHideBehindSolidOnes) {
 TEST_F(WindowTest, TheSunIsWarmAndCastsACoolShadowAlsoFromOutOfView) {
   Write("Models/Floor.yaml", "shapes: [{plane: 100, cells: 50, color: '#c0c0c0'}]");
   Spawn(
-      "components: {MeshRenderer: {model: Models/Floor}, Environment: {sunPitch: 45, sunYaw: 90}}");
+      "components: {MeshRenderer: {model: Models/Floor}, Environment: {sunPitch: 45, sunYaw: 90, "
+      "shadowDistance: 120}}");
   SpawnCube({-6.5f, 0, 0}, kRed);
   const Color32 shade = At(-4.5f, 0);
   const Color32 sunny = At(-2, 0);

@@ -66,7 +66,7 @@ TEST_F(SplineTest, ALaneBendsRoundAJointOfCoincidentPoints) {
   road->SetPoints(
       std::array{Corner({0, 0, 0}), Corner({0, 0, 5}), Corner({0, 0, 5}), Corner({5, 0, 5})});
   follower->SetLane(-1);
-  follower->SetPercent(0);
+  walker.SetPosition(road->Sample(0).InLane(-1));
   follower->SetFollowing(true);
   for (int frame = 0; frame < 610; ++frame) {
     const Vec3 before = walker.Position();
@@ -95,7 +95,7 @@ TEST_F(SplineTest, AFollowerGoesOnFromItsObjectAndArrivesOnceAtEachEnd) {
 }
 
 TEST_F(SplineTest, AFollowerKeepsItsPlaceWhenTheRoadGrowsBehindIt) {
-  follower->SetPercent(0.5f);
+  walker.SetPosition(road->Sample(0.5f).InLane(0));
   follower->SetFollowing(true);
   Step();
   road->SetPoints({});

@@ -81,12 +81,12 @@ TEST_F(TweenTest, Loops) {
   } cases[] = {{LoopType::Restart, 1, 4}, {LoopType::Yoyo, 3, 0}, {LoopType::Incremental, 5, 8}};
   for (const auto& [type, inSecondLoop, atEnd] : cases) {
     notes.clear();
-    Linear(4, 1).From(0).SetLoops(2, type).OnStep(Note("step"));
+    Linear(4, 1).From(0).SetLoops(2, type).OnComplete(Note("end"));
     Advance(1.25);
     EXPECT_NEAR(value, inSecondLoop, 1e-3);
     Advance(1);
     EXPECT_EQ(value, atEnd);
-    EXPECT_EQ(notes.size(), 2u);
+    EXPECT_THAT(notes, ElementsAre("end"));
   }
 }
 
@@ -153,23 +153,22 @@ TEST_F(TweenTest, AKeptTweenPausesRewindsAndRestartsFromItsFirstStart) {
 
 TEST_F(TweenTest, KillingFromItsOwnCallbackStopsAtOnce) {
   Tween tween;
-  tween = Linear(1, 0).OnStart([&] { tween.Kill(); }).OnKill(Note("kill")).OnComplete(Note("end"));
+  tween =
+      Linear(1, 0).OnStart([&] { tween.Kill(); }).OnUpdate(Note("update")).OnComplete(Note("end"));
   Tween::MoveX(target, 1, 0).OnUpdate([&] { Tween::Kill(target); }).OnComplete(Note("end"));
   Tween::MoveY(target, 1, 0);
   Step(2);
   EXPECT_EQ(value, 0);
   EXPECT_EQ(target->Position(), kRight);
-  EXPECT_THAT(notes, ElementsAre("kill"));
+  EXPECT_THAT(notes, IsEmpty());
+  EXPECT_FALSE(tween.IsActive());
 }
 
 TEST_F(TweenTest, EndsSilentlyWithAnyOwnerAndReleasesItsCallbacks) {
   auto owner = std::make_unique<Scope>();
   auto captured = std::make_shared<int>();
   Linear(1, 0).BindTo(*owner).OnUpdate([&, captured] { owner.reset(); }).OnComplete(Note("end"));
-  Tween::MoveX(target, 1, 1)
-      .OnUpdate([&] { Destroy(object); })
-      .OnKill(Note("kill"))
-      .OnComplete(Note("end"));
+  Tween::MoveX(target, 1, 1).OnUpdate([&] { Destroy(object); }).OnComplete(Note("end"));
   Advance(2);
   EXPECT_THAT(notes, IsEmpty());
   EXPECT_EQ(captured.use_count(), 1);
