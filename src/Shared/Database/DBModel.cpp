@@ -76,6 +76,10 @@ Task DBModel::Reset(std::function<void()> callback) {
   if (callback) callback();
 }
 
+void DBModel::FoldLog() {
+  if (_isInitialize) SQLiteHelper::I().FoldLog();
+}
+
 std::string DBModel::GetMasterDownloadUrl(const std::string& env, MasterType type) const {
   using namespace API::URL;
   try {

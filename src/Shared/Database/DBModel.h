@@ -28,6 +28,11 @@ class DBModel : public Engine::Singleton<DBModel> {
   /// Loads the save again, and forgets that master data was loaded.
   Engine::Task Reset(std::function<void()> callback);
 
+  /// Copies what the save's log holds into the file, with the syncs that takes. For moments when
+  /// no frame is played: a scene load, going to the background. Does nothing before Init has
+  /// succeeded.
+  void FoldLog();
+
   /// Empty when the environment or the released app version cannot be part of an address.
   std::string GetMasterDownloadUrl(const std::string& env, MasterType type) const;
 

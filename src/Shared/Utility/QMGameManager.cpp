@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Scene/Scenes.h"
 #include "Shared/Database/DBModel.h"
 #include "Shared/Service/AnalyticsSentEventService.h"
 #include "Shared/Service/AnalyticsService.h"
@@ -31,6 +32,8 @@ Task QMGameManager::Init() {
   AnalyticsSentEventService::I().Init();
   Application::I().OnBackground.Subscribe(
       this, [this](bool isInBackground) { OnApplicationPause(isInBackground); });
+  // The frames of a scene load are long anyway, and show no play.
+  Scenes::I().OnLoaded().Subscribe(this, [](const std::string&) { DBModel::I().FoldLog(); });
   _isInitialized = true;
 }
 
@@ -61,6 +64,8 @@ void QMGameManager::OnApplicationPause(bool isInBackground) const {
   database.Player.PlayerAnalytics.SaveAll();
   // Picked-up dollars and the last coins are in no save yet.
   WalletService::I().Save();
+  // The system may end a game in the background at any time, and quitting comes this way too.
+  database.FoldLog();
 }
 
 }  // namespace Ravelin

@@ -32,12 +32,17 @@ class SaveTest : public testing::Test {
   static PlayerModel& Player() { return DBModel::I().Player; }
   std::filesystem::path File() const { return _app.DataFolder() / "tmp.png"; }
   std::string Sql(const std::string& sql) const { return RunSqlShell(_app.DataFolder(), sql); }
+  std::string SqlOnTheFileAlone(const std::string& sql) const {
+    return RunSqlShellOnTheFileAlone(_app.DataFolder(), sql);
+  }
 
   void ExpectRefusedAndUntouched() {
     const std::string before = ReadFile(File());
     testing::internal::CaptureStderr();
     EXPECT_FALSE(Load());
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Cannot"));
+    DBModel::I().FoldLog();
+    SQLiteHelper::I().FoldLog();
     EXPECT_TRUE(ReadFile(File()) == before);
   }
 
@@ -241,6 +246,43 @@ TEST_F(SaveTest, FailedOperationsSaySoAndLeaveNothingBehind) {
   EXPECT_TRUE(database.GetDataById("notes", "0 OR 1 = 1").Rows.empty());
   database.Close();
   EXPECT_EQ(openFiles(), openAtFirst);
+}
+
+// Folding the log into the file takes syncs, which no frame of play should wait for: the library
+// must leave it to the game, and the log must still not grow without end.
+TEST_F(SaveTest, TheLogReachesTheFileWhenFoldedOrBeyondItsCap) {
+  ASSERT_TRUE(Load());
+  SQLiteHelper& database = SQLiteHelper::I();
+  const std::vector columns = {Column{"id", AttrType::PrimaryKey, "1"},
+                               Column{"note", AttrType::Text, "0"}};
+  std::vector<std::vector<Cell>> rows;
+  for (int64_t id = 1; id <= 100; ++id) {
+    rows.push_back({id, std::string(2000, 'n')});
+  }
+  ASSERT_EQ(database.CreateTable("notes", columns), SQLITE_OK);
+  for (int commit = 0; commit < 5; ++commit) {
+    ASSERT_EQ(database.InsertData("notes", columns, rows), SQLITE_OK);
+  }
+  // Beyond the 1,000 pages at which the library would fold it by itself.
+  EXPECT_GT(database.LogPages(), 1000);
+  EXPECT_THAT(SqlOnTheFileAlone("SELECT count(*) FROM notes;"),
+              testing::HasSubstr("no such table"));
+
+  ASSERT_EQ(database.FoldLog(), SQLITE_OK);
+  EXPECT_EQ(database.LogPages(), 1) << "The next commit begins no log afresh";
+  EXPECT_EQ(SqlOnTheFileAlone("SELECT count(*) FROM notes;"), "100");
+
+  int mostPages = 0;
+  bool isFolded = false;
+  for (int commit = 0; commit < 1000 && !isFolded; ++commit) {
+    const int pagesBefore = database.LogPages();
+    ASSERT_EQ(database.InsertData("notes", columns, rows), SQLITE_OK);
+    mostPages = std::max(mostPages, database.LogPages());
+    isFolded = database.LogPages() < pagesBefore;
+  }
+  EXPECT_TRUE(isFolded);
+  EXPECT_LE(mostPages, SQLiteHelper::kMostLogPages);
+  EXPECT_GT(mostPages, SQLiteHelper::kMostLogPages * 9 / 10);
 }
 
 TEST_F(SaveTest, SwitchesKeepTheirFirstDefaultUntilSet) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Support/TempFolder.h"
 #include "Support/Files.h"
 
 namespace Ravelin {
@@ -28,6 +29,15 @@ inline std::string RunSqlShell(const std::filesystem::path& folder, const std::s
   }
   if (output.ends_with('\n')) output.pop_back();
   return output;
+}
+
+/// The same on a copy of the save without its write-ahead log: what a commit has put into the
+/// file itself.
+inline std::string RunSqlShellOnTheFileAlone(const std::filesystem::path& folder,
+                                             const std::string& sql) {
+  const Engine::TempFolder copy;
+  std::filesystem::copy_file(folder / "tmp.png", copy.Path() / "tmp.png");
+  return RunSqlShell(copy.Path(), sql);
 }
 
 }  // namespace Ravelin

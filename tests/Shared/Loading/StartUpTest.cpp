@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "Engine/Scene/Scenes.h"
 #include "Playtest/Play.h"
+#include "Shared/Database/SqlShell.h"
 #include "Shared/Service/PlayerService.h"
 #include "Shared/Service/WalletService.h"
 #include "Shared/UI/Popup/ConfigPopup.h"
@@ -70,6 +72,27 @@ TEST(StartUp, MoneyThatWasOnlyPickedUpIsSavedOnQuitting) {
   app.Restart();
   ASSERT_TRUE(Play(app, kReachGame));
   EXPECT_EQ(WalletService::I().Dollar().Value(), dollars + 3);
+}
+
+// Play frames leave the log as it is, as folding it waits for the disk.
+TEST(StartUp, TheSaveReachesItsFileAtEachSceneLoadAndOnLeaving) {
+  TestApp app;
+  ASSERT_TRUE(Play(app, kReachGame));
+  const std::function<void()> moments[] = {
+      [] { Scenes::I().Reload(); },
+      [&] { app.Background(); },
+  };
+  for (const auto& moment : moments) {
+    WalletService::I().AddCoin(7);
+    app.Step();
+    const std::string coins = std::to_string(WalletService::I().Coin().Value());
+    EXPECT_NE(RunSqlShellOnTheFileAlone(app.DataFolder(), "SELECT coin FROM player_wallet;"),
+              coins);
+    moment();
+    app.Step();
+    EXPECT_EQ(RunSqlShellOnTheFileAlone(app.DataFolder(), "SELECT coin FROM player_wallet;"),
+              coins);
+  }
 }
 
 TEST(FrameworkPopups, WorkUnderThePauseAndLeaveNoInputBlock) {

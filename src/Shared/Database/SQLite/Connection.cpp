@@ -86,6 +86,14 @@ Connection::Connection(const std::filesystem::path& file, const std::string& key
   Check(sqlite3_key(handle, key.data(), static_cast<int>(key.size())), handle);
   // Makes SQLCipher 4 keep the file format of version 3, which itself ignores this.
   Execute("PRAGMA cipher_compatibility = 3;");
+  // This takes the place of the library's own hook, which folds the log back at the commit that
+  // fills it: with two syncs, in whichever frame happened to save. The game picks the moments.
+  sqlite3_wal_hook(handle, &Connection::CountLog, this);
+}
+
+int Connection::CountLog(void* connection, sqlite3*, const char*, int pages) {
+  static_cast<Connection*>(connection)->_logPages = pages;
+  return SQLITE_OK;
 }
 
 Statement& Connection::Kept(const std::string& sql) {

@@ -50,6 +50,9 @@ class Statement {
 class Connection {
  public:
   Connection(const std::filesystem::path& file, const std::string& key);
+  // The library keeps the address for its commit hook.
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
 
   Statement Prepare(const std::string& sql) { return {_handle.get(), sql}; }
   /// The same statement for the same text, prepared at its first use and kept while the
@@ -60,8 +63,15 @@ class Connection {
   /// The first cell of a query's first row.
   Cell Scalar(const std::string& sql);
 
+  /// The pages in the write-ahead log after this connection's last commit: 0 before its first
+  /// commit to a log. The library never folds the log back into the file by itself.
+  int LogPages() const { return _logPages; }
+
  private:
+  static int CountLog(void* connection, sqlite3* handle, const char* database, int pages);
+
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> _handle;
+  int _logPages = 0;
   // Declared after the handle, as the library closes no connection with statements left.
   std::map<std::string, Statement, std::less<>> _kept;
 };

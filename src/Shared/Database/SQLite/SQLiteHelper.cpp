@@ -34,6 +34,8 @@ void AddMissingColumns(Connection& database, const std::string& table,
 
 /// What the write-ahead log is cut back to once it has been copied into the file.
 constexpr int kLogBytesKept = 1 << 20;
+/// The pages of a log that Fold has just begun.
+constexpr int kPagesOfAFreshLog = 1;
 
 void RunKept(Connection& database, const std::string& sql) {
   Statement& statement = database.Kept(sql);
@@ -143,6 +145,21 @@ bool SQLiteHelper::IsIntact() {
   return code == SQLITE_OK;
 }
 
+int SQLiteHelper::FoldLog() {
+  if (!_connection || !_isPreparedForWriting || LogPages() <= kPagesOfAFreshLog) return SQLITE_OK;
+  return OkOrError(WithConnection(&SQLiteHelper::Fold));
+}
+
+int SQLiteHelper::LogPages() const { return _connection ? _connection->LogPages() : 0; }
+
+void SQLiteHelper::Fold(Connection& database) {
+  database.Execute("PRAGMA wal_checkpoint(PASSIVE);");
+  // The first commit to a log that starts again from its beginning syncs the log's header and
+  // cuts the file back. Rewriting a number as it is makes that commit now rather than in play.
+  const int version = ToInt(database.Scalar("PRAGMA user_version;"));
+  database.Execute(fmt::format("PRAGMA user_version = {};", version));
+}
+
 int SQLiteHelper::GetUserVersion() { return QueryInt("PRAGMA user_version;"); }
 
 int SQLiteHelper::SetUserVersion(int version) {
@@ -175,12 +192,15 @@ void SQLiteHelper::PrepareForWriting(Connection& database) {
 }
 
 int SQLiteHelper::WithTransaction(const std::function<void(Connection&)>& operation) {
-  return OkOrError(WithConnection([&](Connection& database) {
+  const int code = OkOrError(WithConnection([&](Connection& database) {
     PrepareForWriting(database);
     RunKept(database, "BEGIN;");
     operation(database);
     RunKept(database, "COMMIT;");
   }));
+  // A failed fold loses nothing, so it does not make the commit fail.
+  if (code == SQLITE_OK && LogPages() > kMostLogPages) FoldLog();
+  return code;
 }
 
 int SQLiteHelper::QueryInt(const std::string& sql) {

@@ -20,10 +20,15 @@ enum class TableState { NOT_EXIST_TABLE, EXIST_TABLE, ERROR_PREPARE_SQL, ERROR_E
 /// The only way to the encrypted database. One connection is opened at the first operation and
 /// kept, with its statements, until Close or a failure. Before its first write the file is switched
 /// to a write-ahead log that is synced only when it is copied back: a commit then survives the end
-/// of the process, though not always the loss of power. None throws: an int result is a code of
-/// Define, and LastError has the cause.
+/// of the process, though not always the loss of power. The log is copied back by FoldLog, at
+/// moments when no frame is played, and by a commit only when it has grown beyond kMostLogPages.
+/// None throws: an int result is a code of Define, and LastError has the cause.
 class SQLiteHelper : public Engine::Singleton<SQLiteHelper> {
  public:
+  /// A commit that leaves more pages in the log folds it at once, in whatever frame. The
+  /// campaign's first two fields wrote 1,700 and 2,500 pages from one scene load to the next.
+  static constexpr int kMostLogPages = 20'000;
+
   SQLiteHelper();
   ~SQLiteHelper() override;
 
@@ -54,6 +59,13 @@ class SQLiteHelper : public Engine::Singleton<SQLiteHelper> {
   /// Whether every page in use can be decrypted and makes sense. Writes nothing.
   bool IsIntact();
 
+  /// Copies the write-ahead log into the file and begins it afresh, which takes several syncs.
+  /// Does nothing when nothing was committed since, or before this start's first write, so that
+  /// a save which failed its check stays as it is.
+  int FoldLog();
+  /// The pages in the log after the connection's last commit; 0 before its first.
+  int LogPages() const;
+
   /// One number in the file's header that is the application's to use; 0 until it is set.
   int GetUserVersion();
   int SetUserVersion(int version);
@@ -64,6 +76,7 @@ class SQLiteHelper : public Engine::Singleton<SQLiteHelper> {
   /// Closes the connection when the operation fails, which also ends an open transaction.
   int WithConnection(const std::function<void(Connection&)>& operation);
   void PrepareForWriting(Connection& database);
+  static void Fold(Connection& database);
   int WithTransaction(const std::function<void(Connection&)>& operation);
   int QueryInt(const std::string& sql);
   DataTable ExecuteQuery(const std::string& sql, const std::vector<Cell>& parameters);
