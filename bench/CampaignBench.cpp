@@ -37,14 +37,15 @@ void Campaign(benchmark::State& state) {
   Scenes::I().OnLoaded().Subscribe(scope,
                                    [&](const std::string&) { loadFramesLeft = kFramesOfALoad; });
   std::vector<Cost> frames;
-  double worstLoadFrame = 0;
+  Cost worstLoadFrame;
   app.WrapFrames([&](const auto& runFrame) {
     const Cost cost = CostOf(runFrame);
     if (loadFramesLeft == 0) {
       frames.push_back(cost);
     } else {
       --loadFramesLeft;
-      worstLoadFrame = std::max(worstLoadFrame, cost.working);
+      worstLoadFrame.elapsed = std::max(worstLoadFrame.elapsed, cost.elapsed);
+      worstLoadFrame.working = std::max(worstLoadFrame.working, cost.working);
     }
   });
 
@@ -53,7 +54,9 @@ void Campaign(benchmark::State& state) {
   }
   state.counters["game_s"] = app.Time();
   state.counters["speed"] = benchmark::Counter(app.Time(), benchmark::Counter::kIsRate);
-  state.counters["worst_load_work_ms"] = worstLoadFrame;
+  // Loads also fold the save's log into its file, and so wait for the disk.
+  state.counters["worst_load_elapsed_ms"] = worstLoadFrame.elapsed;
+  state.counters["worst_load_work_ms"] = worstLoadFrame.working;
   for (const auto& [name, part] :
        {std::pair("elapsed", &Cost::elapsed), {"work", &Cost::working}}) {
     state.counters[fmt::format("worst_{}_ms", name)] = std::ranges::max(frames, {}, part).*part;
