@@ -153,9 +153,11 @@ int SQLiteHelper::FoldLog() {
 int SQLiteHelper::LogPages() const { return _connection ? _connection->LogPages() : 0; }
 
 void SQLiteHelper::Fold(Connection& database) {
-  database.Execute("PRAGMA wal_checkpoint(PASSIVE);");
-  // The first commit to a log that starts again from its beginning syncs the log's header and
-  // cuts the file back. Rewriting a number as it is makes that commit now rather than in play.
+  // Emptied, the log is only ever appended to: a commit that wrote over an old part of it would
+  // first have to read that part back when the system no longer holds it, and wait for the disk.
+  database.Execute("PRAGMA wal_checkpoint(TRUNCATE);");
+  // The first commit to a log that starts again from its beginning syncs the log's header.
+  // Rewriting a number as it is makes that commit now rather than in play.
   const int version = ToInt(database.Scalar("PRAGMA user_version;"));
   database.Execute(fmt::format("PRAGMA user_version = {};", version));
 }
