@@ -40,8 +40,8 @@ Subscription Component::StartRoutine(Task task) {
 }
 
 void Component::WatchTransform() {
-  _watchesTransform = true;
-  GetTransform()._isWatched = true;
+  if (std::exchange(_watchesTransform, true)) return;
+  GetTransform().FindWatchers();
 }
 
 void Component::SyncState() {

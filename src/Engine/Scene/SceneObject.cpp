@@ -118,6 +118,7 @@ Component& SceneObject::Attach(Component::Factory factory) {
 
 SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
   child->_parent = this;
+  child->_transform._parent = _isWorld ? nullptr : &_transform;
   return *_children.emplace_back(std::move(child));
 }
 
@@ -126,6 +127,7 @@ std::unique_ptr<SceneObject> SceneObject::TakeFromParent() {
   const auto place = _parent->_children.begin() + SiblingIndex();
   std::unique_ptr<SceneObject> self = std::move(*place);
   std::exchange(_parent, nullptr)->_children.erase(place);
+  _transform._parent = nullptr;
   return self;
 }
 

@@ -67,9 +67,11 @@ void Transform::LeaveFreshList() {
   }
 }
 
-const Transform* Transform::ParentOrNull() const {
-  const SceneObject* parent = GetObject().ParentOrNull();
-  return parent ? &parent->_transform : nullptr;
+void Transform::FindWatchers() {
+  _watchers.clear();
+  for (const auto& component : GetObject()._components) {
+    if (component->_watchesTransform) _watchers.push_back(component.get());
+  }
 }
 
 void Transform::Refresh() const {
@@ -94,10 +96,8 @@ void Transform::MarkStale() {
     next._isListedFresh = false;
     next.MarkStale();
   }
-  const SceneObject& object = GetObject();
-  if (!_isWatched) return;
-  for (const auto& component : object._components) {
-    if (component->_watchesTransform) component->OnTransformChanged();
+  for (Component* watcher : _watchers) {
+    watcher->OnTransformChanged();
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Engine/Core/Math.h"
 #include "Engine/Scene/Component.h"
 
@@ -60,24 +62,31 @@ class Transform final : public Component {
     if (_isStale) Refresh();
     return _world;
   }
-  const Transform* ParentOrNull() const;
+  const Transform* ParentOrNull() const { return _parent; }
   void Refresh() const;
   void MarkStale();
   /// Takes it off its parent's list of fresh children, before it leaves that parent.
   void LeaveFreshList();
+  /// Lists the components of its object that have asked to hear of moves, in their order there.
+  void FindWatchers();
 
+  // What a move or a refresh reads comes first, and together, as crowds move thousands of these
+  // in every frame.
   Vec3 _localPosition;
   Quat _localRotation;
   Vec3 _localScale{1};
+  /// Its parent's, kept by the object; null at the top level of the scene.
+  Transform* _parent = nullptr;
   mutable Pose _world;
   /// When set, it is also set on every descendant.
   mutable bool _isStale = true;
-  bool _isWatched = false;
   /// Whether it is on its parent's list, which it is while it is fresh.
   mutable bool _isListedFresh = false;
   /// The children that are not stale, so that a move visits only those that it makes stale.
   mutable Transform* _firstFreshChild = nullptr;
   mutable Transform* _nextFresh = nullptr;
+  /// Told of every move, so that a move touches no other component of the object.
+  std::vector<Component*> _watchers;
 };
 
 }  // namespace Engine

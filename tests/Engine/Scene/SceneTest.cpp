@@ -151,6 +151,41 @@ TEST_F(Scene, AMoveReachesEveryPoseWorkedOutBelowButNoneThatLeft) {
   EXPECT_THAT(g.Position(), IsAt({0, 1, 2}));
 }
 
+/// Notes each move of its object that it is told of, under its label.
+class MoveWatcher : public Component {
+ public:
+  void Watch() { WatchTransform(); }
+
+  std::string label;
+
+ private:
+  void OnTransformChanged() override { Journal::Note(label); }
+};
+
+// Only the components that watch are told, in their order on the object, and again only once the
+// pose has been read since.
+TEST_F(Scene, AMoveTellsTheWatchersBelowOnceUntilTheirPoseIsReadAgain) {
+  const Ref<SceneObject> root = Spawn("{children: {A: {position: [1, 0, 0]}}}");
+  SceneObject& a = root->Child(0);
+  const Ref<MoveWatcher> early = a.AddComponent<MoveWatcher>();
+  a.AddComponent<MoveWatcher>()->label = "idle";
+  const Ref<MoveWatcher> late = a.AddComponent<MoveWatcher>();
+  early->label = "early";
+  late->label = "late";
+  late->Watch();
+  EXPECT_THAT(a.GetTransform().Position(), IsAt({1, 0, 0}));
+  root->GetTransform().SetPosition({0, 2, 0});
+  EXPECT_EQ(Journal::Take(), "late");
+
+  early->Watch();
+  early->Watch();
+  root->GetTransform().SetPosition({0, 3, 0});
+  EXPECT_EQ(Journal::Take(), "") << "nothing has read the pose since the last move";
+  EXPECT_THAT(a.GetTransform().Position(), IsAt({1, 3, 0}));
+  a.GetTransform().SetLocalPosition({0, 0, 0});
+  EXPECT_EQ(Journal::Take(), "early late");
+}
+
 TEST(Runtime, SingletonsEndInReverseOrderAndTheNextRunStartsAfresh) {
   static std::string ended;
   struct Older : Singleton<Older> {
