@@ -11,12 +11,18 @@ void Collider::Describe(Fields& fields) {
 }
 
 void Collider::OnEnable() {
+  _layer = GetObject().GetLayer();
   WatchTransform();
   Physics::Simulation::I().Add(*this);
 }
 
 void Collider::OnDisable() {
   if (Physics::Simulation::Exists()) Physics::Simulation::I().Remove(*this);
+}
+
+void Collider::OnLayerChanged() {
+  _layer = GetObject().GetLayer();
+  Invalidate();
 }
 
 Physics::Role Collider::GetRole() const {

@@ -6,6 +6,7 @@
 #include "Engine/Physics/Role.h"
 #include "Engine/Physics/Shape.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/Layers.h"
 
 namespace Engine {
 
@@ -28,7 +29,7 @@ class Collider : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnTransformChanged() override { Invalidate(); }
-  void OnLayerChanged() override { Invalidate(); }
+  void OnLayerChanged() override;
 
   virtual Physics::Role GetRole() const;
   /// Has the volume worked out again before it is next needed.
@@ -45,6 +46,10 @@ class Collider : public Component {
   /// Its number in the world's index, while it is enabled.
   std::optional<uint32_t> _id;
   bool _isStale = false;
+  /// Whether the index holds it among the obstacles, which are worked out first.
+  bool _isPlacedAsObstacle = false;
+  /// Its object's, kept here as every refresh needs it.
+  Layer _layer;
 };
 
 }  // namespace Engine

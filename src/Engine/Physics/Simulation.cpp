@@ -23,6 +23,7 @@ Simulation::Simulation() {
 
 void Simulation::Add(Collider& collider) {
   collider._id = _index.Add(collider);
+  collider._isPlacedAsObstacle = false;
   Invalidate(collider);
 }
 
@@ -33,8 +34,7 @@ void Simulation::Remove(Collider& collider) {
 
 void Simulation::Invalidate(Collider& collider) {
   collider._isStale = true;
-  const bool isObstacle =
-      collider.GetRole() == Role::Obstacle || _index[*collider._id].role == Role::Obstacle;
+  const bool isObstacle = collider.GetRole() == Role::Obstacle || collider._isPlacedAsObstacle;
   (isObstacle ? _staleObstacles : _staleOthers).push_back(*collider._id);
 }
 
@@ -155,9 +155,11 @@ void Simulation::Refresh(std::vector<Id>& stale) {
 }
 
 void Simulation::Place(Collider& collider, Vec3 motion) {
-  const Layer layer = collider.GetObject().GetLayer();
+  const Layer layer = collider._layer;
+  const Role role = collider.GetRole();
   collider._isStale = false;
-  _index.Place(*collider._id, collider.WorldShape(), motion, collider.GetRole(), layer,
+  collider._isPlacedAsObstacle = role == Role::Obstacle;
+  _index.Place(*collider._id, collider.WorldShape(), motion, role, layer,
                _matrix.PartnersOf(layer));
   _pairs.NoteMoved(*collider._id);
 }
