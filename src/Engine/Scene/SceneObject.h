@@ -139,12 +139,8 @@ class SceneObject final : public Lifetime {
   void UpdateActiveFlags(std::vector<Component*>& affected);
   void NotifyChildrenChanged();
 
-  std::string _name;
-  mutable Transform _transform;
+  // The small members first, where they fill the room before the transform's cache lines.
   SceneObject* _parent = nullptr;
-  std::vector<std::unique_ptr<Component>> _components;
-  std::vector<std::unique_ptr<SceneObject>> _children;
-  Subject<> _onDestroyed;
   Layer _layer;
   bool _isActiveSelf = true;
   bool _isActiveInHierarchy = false;
@@ -153,6 +149,11 @@ class SceneObject final : public Lifetime {
   bool _survivesLoads = false;
   /// Set on the unseen object whose children are the top level of the scene.
   bool _isWorld = false;
+  std::string _name;
+  mutable Transform _transform;
+  std::vector<std::unique_ptr<Component>> _components;
+  std::vector<std::unique_ptr<SceneObject>> _children;
+  Subject<> _onDestroyed;
 };
 
 template <class T>

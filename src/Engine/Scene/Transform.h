@@ -70,18 +70,18 @@ class Transform final : public Component {
   /// Lists the components of its object that have asked to hear of moves, in their order there.
   void FindWatchers();
 
-  // What a move or a refresh reads comes first, and together, as crowds move thousands of these
-  // in every frame.
+  // What a refresh reads and writes fills three cache lines, and a move reads only the third: in a
+  // crowd, thousands of these are visited in every frame.
+  alignas(64) mutable Pose _world;
   Vec3 _localPosition;
   Quat _localRotation;
   Vec3 _localScale{1};
-  /// Its parent's, kept by the object; null at the top level of the scene.
-  Transform* _parent = nullptr;
-  mutable Pose _world;
   /// When set, it is also set on every descendant.
   mutable bool _isStale = true;
   /// Whether it is on its parent's list, which it is while it is fresh.
   mutable bool _isListedFresh = false;
+  /// Its parent's, kept by the object; null at the top level of the scene.
+  Transform* _parent = nullptr;
   /// The children that are not stale, so that a move visits only those that it makes stale.
   mutable Transform* _firstFreshChild = nullptr;
   mutable Transform* _nextFresh = nullptr;
