@@ -2,16 +2,18 @@
 
 namespace Engine {
 
-void FrameCall::SetAwake(bool isAwake) {
-  _isAwake = isAwake;
-  if (!isAwake || _isListed || IsEnded()) return;
-  _isListed = true;
-  FrameLoop::I().CallsOf(_phase).push_back(shared_from_this());
+static_assert(sizeof(FrameCall) == 64, "A phase should read one cache line for each call");
+
+void FrameCall::SetAwake(const std::shared_ptr<FrameCall>& call, bool isAwake) {
+  call->_isAwake = isAwake;
+  if (!isAwake || call->_isListed || call->IsEnded()) return;
+  call->_isListed = true;
+  FrameLoop::I().CallsOf(call->_phase).push_back(call);
 }
 
 Subscription FrameLoop::Every(Phase phase, Owner owner, std::function<void()> function) {
   auto call = std::make_shared<FrameCall>(phase, std::move(function));
-  call->SetAwake(true);
+  FrameCall::SetAwake(call, true);
   return owner.Adopt(std::move(call));
 }
 

@@ -28,13 +28,15 @@ enum class Phase {
 };
 
 /// A function that is called in one phase of every frame, unless it is asleep.
-class FrameCall : public Listener<>, public std::enable_shared_from_this<FrameCall> {
+///
+/// What a phase reads of a call fits in one cache line, as crowds have thousands of them.
+class alignas(64) FrameCall : public Listener<> {
  public:
   FrameCall(Phase phase, std::function<void()> function)
       : Listener(std::move(function)), _phase(phase) {}
 
   /// A call starts asleep, and costs nothing while it is. When woken it joins the end of its phase.
-  void SetAwake(bool isAwake);
+  static void SetAwake(const std::shared_ptr<FrameCall>& call, bool isAwake);
 
  private:
   friend class FrameLoop;

@@ -29,7 +29,7 @@ Subscription Component::EveryFixedStep(std::function<void()> function) {
 Subscription Component::Every(Phase phase, Owner owner, std::function<void()> function) {
   auto call = std::make_shared<FrameCall>(phase, std::move(function));
   if (owner.Get() != this) owner.Adopt(call);
-  call->SetAwake(_isRunning);
+  FrameCall::SetAwake(call, _isRunning);
   AppendBinding(_frameCalls, call);
   return Adopt(std::move(call));
 }
@@ -55,7 +55,7 @@ void Component::SyncState() {
   if (shouldRun == _isRunning) return;
   _isRunning = shouldRun;
   for (const auto& call : _frameCalls) {
-    call->SetAwake(shouldRun);
+    FrameCall::SetAwake(call, shouldRun);
   }
   if (!shouldRun) return OnDisable();
   if (!_hasStarted) World::I().RequestStart(*this);
