@@ -19,7 +19,9 @@ class Transform;
 /// One piece of a scene object's data and behaviour. Its constructor only sets defaults, as it also
 /// runs for templates; work begins in the hooks. Put `REGISTER_COMPONENT(Name);` in its source
 /// file.
-class Component : public Lifetime {
+///
+/// It starts a cache line, so that a call of one of its hooks and a look at its object read one.
+class alignas(64) Component : public Lifetime {
  public:
   using Factory = std::unique_ptr<Component> (*)();
 
