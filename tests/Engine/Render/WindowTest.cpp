@@ -126,6 +126,34 @@ TEST_F(WindowTest, TheOverlayShowsLaterWritesUprightAndClipped) {
   EXPECT_EQ(At(0, -4), kBlue);
 }
 
+TEST_F(WindowTest, AShrunkenMipmappedTextureShowsTheMeanOfItsTexelsAndFollowsWrites) {
+  // Columns of opaque white and of clear, shown at an eighth of their size.
+  constexpr int kSize = 64;
+  const auto texture = std::make_shared<Texture>(kSize, kSize, TextureOptions{.mipmaps = true});
+  std::vector<Color32> stripes(kSize * kSize);
+  for (int i = 0; i < kSize * kSize; ++i) {
+    if (i % 2) stripes[i].a = 0;
+  }
+  texture->Write(0, 0, kSize, kSize, stripes);
+  Graphics::I().OnDrawOverlay(scope, [=](DrawList& list) {
+    list.SetState({.texture = texture});
+    list.AddQuad({{0, 8, 0}, {0, 0}}, {{8, 8, 0}, {1, 0}}, {{8, 0, 0}, {1, 1}},
+                 {{0, 0, 0}, {0, 1}});
+  });
+  const auto shown = [&] {
+    window.DrawFrame();
+    return window.Capture().Pixel(4, 95);
+  };
+  const Color32 half = shown();
+  EXPECT_NEAR(half.r, 128, 3);
+  EXPECT_EQ(half.r, half.g);
+  EXPECT_EQ(half.r, half.b);
+
+  std::ranges::fill(stripes, Color32{});
+  texture->Write(0, 0, kSize, kSize, stripes);
+  EXPECT_EQ(shown(), Color32{});
+}
+
 TEST_F(WindowTest, ACamerasTextureIsUprightAndKeepsItsLastImage) {
   const auto camera = SpawnCamera("layers: [3], textureSize: [32, 32]");
   const auto cube = SpawnCube({-3, 0, 3}, kRed);
