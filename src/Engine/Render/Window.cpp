@@ -10,6 +10,9 @@ namespace Engine {
 namespace {
 
 constexpr int kGpuSamples = 4;
+/// Small enough that the rasteriser's threads start early, large enough that each part keeps
+/// them all busy.
+constexpr int kSoftwareTrianglesPerSubmission = 6000;
 /// Leaves room for the title bar.
 constexpr float kMostOfDisplay = 0.9f;
 constexpr glm::ivec2 kLeastSize(180, 320);
@@ -63,12 +66,18 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
   return window;
 }
 
-int ChooseSamples(std::optional<int> wanted) {
+bool IsSoftware() {
   const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  const bool isSoftware = name.starts_with("llvmpipe") || name.starts_with("softpipe");
+  return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
+Gl::FrameRenderer::Options ChooseRendering(const WindowOptions& options) {
   GLint most = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &most);
-  return std::min(wanted.value_or(isSoftware ? 0 : kGpuSamples), most);
+  const bool isSoftware = IsSoftware();
+  return {.samples = std::min(options.multisampling.value_or(isSoftware ? 0 : kGpuSamples), most),
+          .shadows = options.shadows,
+          .trianglesPerSubmission = isSoftware ? kSoftwareTrianglesPerSubmission : 0};
 }
 
 }  // namespace
@@ -90,7 +99,7 @@ struct Window::Parts {
 
 Window::Window(const WindowOptions& options) : _parts(std::make_unique<Parts>(options)) {
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
-  _parts->renderer.emplace(PixelSize(), ChooseSamples(options.multisampling), options.shadows);
+  _parts->renderer.emplace(PixelSize(), ChooseRendering(options));
   UpdateScreenSize();
 }
 

@@ -18,12 +18,11 @@ void Clear(const RenderTarget& target, const Color& color) {
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(const glm::ivec2& size, int samples, bool shadows)
-    : _samples(samples),
-      _shadows(shadows),
-      _picture(size, samples),
-      _textures(samples),
-      _meshPass(_stats),
+FrameRenderer::FrameRenderer(const glm::ivec2& size, const Options& options)
+    : _options(options),
+      _picture(size, options.samples),
+      _textures(options.samples),
+      _meshPass(_stats, options.trianglesPerSubmission),
       _drawListPass(_textures, _stats) {
   glDepthFunc(GL_LEQUAL);
 }
@@ -33,7 +32,7 @@ FrameStats FrameRenderer::Draw(const glm::ivec2& size) {
   _stats = {};
   _textures.DropOrphans();
   _meshPass.DropOrphans();
-  if (size != _picture.Size()) _picture = RenderTarget(size, _samples);
+  if (size != _picture.Size()) _picture = RenderTarget(size, _options.samples);
 
   for (const Camera* camera : Graphics::I().Cameras()) {
     if (!camera->TargetTexture()) continue;
@@ -54,7 +53,7 @@ FrameStats FrameRenderer::Draw(const glm::ivec2& size) {
 void FrameRenderer::DrawCamera(const Camera& camera, const RenderTarget& target) {
   Lighting lighting = Graphics::I().CurrentLighting();
   if (!camera.HasFog()) lighting.fogColor.a = 0;
-  const bool hasShadows = _shadows && camera.HasShadows() && lighting.shadowStrength > 0;
+  const bool hasShadows = _options.shadows && camera.HasShadows() && lighting.shadowStrength > 0;
   const auto sun = hasShadows ? SunView::Fit(camera.View(), lighting) : std::nullopt;
 
   DrawQueue queue(camera, sun ? std::optional(sun->viewProjection) : std::nullopt);
@@ -71,6 +70,8 @@ void FrameRenderer::DrawCamera(const Camera& camera, const RenderTarget& target)
     _meshPass.DrawOutline(silhouette, camera.Aspect());
   }
   DrawSeeThroughs(queue);
+  // The overlay is gathered meanwhile.
+  if (_options.trianglesPerSubmission > 0) glFlush();
 }
 
 void FrameRenderer::DrawSeeThroughs(const DrawQueue& queue) {

@@ -40,8 +40,9 @@ void SetLight(const Program& program, const CameraView& view, const Lighting& li
 
 }  // namespace
 
-MeshPass::MeshPass(FrameStats& stats)
+MeshPass::MeshPass(FrameStats& stats, int trianglesPerSubmission)
     : _stats(stats),
+      _trianglesPerSubmission(trianglesPerSubmission),
       _shadowedSurface(Shaders::kSurface, "#define SHADOWS"),
       _plainSurface(Shaders::kSurface),
       _silhouette(Shaders::kSilhouette) {}
@@ -133,8 +134,14 @@ void MeshPass::Draw(const DrawQueue::Batch& batch, const Mat4& viewProjection, C
 
   const auto drawRange = [&](GpuMesh::IndexRange range, size_t copies) {
     DrawTriangles(range.first, range.count, copies);
-    cost.triangles += range.count / 3 * copies;
+    const int triangles = static_cast<int>(range.count / 3 * copies);
+    cost.triangles += triangles;
     ++cost.drawCalls;
+    _trianglesUnsubmitted += triangles;
+    if (_trianglesPerSubmission > 0 && _trianglesUnsubmitted >= _trianglesPerSubmission) {
+      glFlush();
+      _trianglesUnsubmitted = 0;
+    }
   };
   if (!buffers.HasPatches()) {
     BindInstances(batch.instances);

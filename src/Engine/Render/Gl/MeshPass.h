@@ -13,8 +13,9 @@ namespace Engine::Gl {
 /// Draws batches of meshes: into the shadow map, as lit surfaces and as outlines.
 class MeshPass {
  public:
-  /// Counts what it draws in `stats`.
-  explicit MeshPass(FrameStats& stats);
+  /// Counts what it draws in `stats`. With `trianglesPerSubmission`, it hands on its work each
+  /// time it has drawn that many triangles more; see FrameRenderer.
+  MeshPass(FrameStats& stats, int trianglesPerSubmission);
 
   /// Leaves the shadow map bound as the target.
   void DrawShadows(std::span<const DrawQueue::Batch> casters, const SunView& sun);
@@ -38,6 +39,8 @@ class MeshPass {
   void BindInstances(std::span<const DrawQueue::Instance> instances);
 
   FrameStats& _stats;
+  int _trianglesPerSubmission;
+  int _trianglesUnsubmitted = 0;
   Program _shadowedSurface;
   Program _plainSurface;
   Program _silhouette;
