@@ -6,6 +6,7 @@
 
 #include "Engine/Resources/Content.h"
 #include "InGame/Common/Attackable.h"
+#include "InGame/Common/Road/Road.h"
 #include "Support/ServiceTest.h"
 
 namespace Ravelin::InGame {
@@ -21,6 +22,18 @@ class ArenaTest : public ServiceTest {
     const std::string path = fmt::format("Test/Spawned{}", ++_spawned);
     _content.Write(path + ".yaml", yaml);
     return Instantiate(Template::Load(path), position);
+  }
+
+  /// A straight road of one width, from its start to its end.
+  Ref<Road> SpawnRoad(Vec3 start, Vec3 end, float width) {
+    constexpr std::string_view kRoad = R"(
+components:
+  Road: {{_splineComputer: .}}
+  Spline:
+    _points: [{{position: [{}, {}, {}], width: {}}}, {{position: [{}, {}, {}], width: {}}}]
+)";
+    return Spawn(fmt::format(kRoad, start.x, start.y, start.z, width, end.x, end.y, end.z, width))
+        ->GetComponent<Road>();
   }
 
   /// It stands still, and is as large as a zombie.

@@ -45,13 +45,7 @@ components:
 }
 
 TEST_F(AllyTest, JoinsTheRoadHaltsOnRequestAndVanishesAtItsEnd) {
-  const auto road = Spawn(R"(
-components:
-  Road: {_splineComputer: .}
-  Spline:
-    _points: [{position: [0, 0, 0], width: 4}, {position: [0, 0, 20], width: 4}]
-)");
-  const Ref<AllyVM> ally = SpawnAlly({6, 0, 2}, road->GetComponent<Road>());
+  const Ref<AllyVM> ally = SpawnAlly({6, 0, 2}, SpawnRoad({0, 0, 0}, {0, 0, 20}, 4));
   ally->SetState(AllyStateType::GoToRoad);
   app->Wait(3);
   Bus::Publish(PauseMovingRequest{});

@@ -31,13 +31,7 @@ class CombatTest : public ArenaTest {
 
   void SetUp() override {
     Start();
-    road = Spawn(R"(
-components:
-  Road: {_splineComputer: .}
-  Spline:
-    _points: [{position: [0, 0, 30], width: 4}, {position: [0, 0, -10], width: 4}]
-)")
-               ->GetComponent<Road>();
+    road = SpawnRoad({0, 0, 30}, {0, 0, -10}, 4);
   }
 
   Foe SpawnEnemy(std::string_view kind, Vec3 position, EnemyStateType state) const {
@@ -191,13 +185,7 @@ TEST_F(CombatTest, AMothersBroodWalksHerRoad) {
 
 TEST_F(CombatTest, ShootersHurtTheCampFromAfarButOnlyWithinTheirRange) {
   const auto camp = SpawnCamp()->GetAttackable();
-  road = Spawn(R"(
-components:
-  Road: {_splineComputer: .}
-  Spline:
-    _points: [{position: [0, 0, 80], width: 4}, {position: [0, 0, -10], width: 4}]
-)")
-             ->GetComponent<Road>();
+  road = SpawnRoad({0, 0, 80}, {0, 0, -10}, 4);
   for (const char* kind : {"SoldierZombie", "Saucer", "BossFrozen"}) {
     SCOPED_TRACE(kind);
     camp->SetHealthWithScale(1);

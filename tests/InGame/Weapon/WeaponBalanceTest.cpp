@@ -51,13 +51,7 @@ class WeaponBalanceTest : public ArenaTest {
 
   void SetUp() override {
     Start();
-    road = Spawn(R"(
-components:
-  Road: {_splineComputer: .}
-  Spline:
-    _points: [{position: [0, 0, 30], width: 5}, {position: [0, 0, -3], width: 5}]
-)")
-               ->GetComponent<Road>();
+    road = SpawnRoad({0, 0, 30}, {0, 0, -3}, 5);
     survivor = Instantiate(Template::Load("Prefabs/Scene/Player"))
                    ->GetComponentInChildren<PlayerCharacterVM>();
     survivor->Init(std::make_shared<PlayerCharacterModel>());
