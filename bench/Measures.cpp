@@ -6,6 +6,8 @@
 #include <ctime>
 #include <fstream>
 
+#include "Engine/Core/SceneHeap.h"
+
 namespace Ravelin {
 namespace {
 
@@ -36,7 +38,8 @@ double ResidentMegabytes() {
 
 double HeapMegabytes() {
   const struct mallinfo2 heap = mallinfo2();
-  return static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte;
+  return static_cast<double>(heap.uordblks + heap.hblkhd + Engine::SceneHeap::BytesInUse()) /
+         kMegabyte;
 }
 
 }  // namespace Ravelin

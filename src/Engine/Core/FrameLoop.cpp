@@ -1,5 +1,7 @@
 #include "Engine/Core/FrameLoop.h"
 
+#include "Engine/Core/SceneHeap.h"
+
 namespace Engine {
 
 static_assert(sizeof(FrameCall) == 64, "A phase should read one cache line for each call");
@@ -12,7 +14,8 @@ void FrameCall::SetAwake(const std::shared_ptr<FrameCall>& call, bool isAwake) {
 }
 
 Subscription FrameLoop::Every(Phase phase, Owner owner, std::function<void()> function) {
-  auto call = std::make_shared<FrameCall>(phase, std::move(function));
+  auto call =
+      std::allocate_shared<FrameCall>(SceneHeapAllocator<FrameCall>(), phase, std::move(function));
   FrameCall::SetAwake(call, true);
   return owner.Adopt(std::move(call));
 }

@@ -45,19 +45,21 @@ class MeshRenderer : public Drawable, public Animatable {
 
  private:
   struct Visibility {
+    ENGINE_SCENE_HEAP
     Subject<bool> onChanged;
     bool isVisible = false;
   };
 
   void SetVisible(bool isVisible);
 
+  // The two that a crowd's visibility checks read in every frame come first, beside the object.
+  /// Found when first needed, also on a template's renderer, which never wakes.
+  mutable const Mesh* _mesh = nullptr;
+  std::unique_ptr<Visibility> _visibility;
   Resource<MeshModel> _model;
   Data _part;
   Material _material;
   std::shared_ptr<const Mesh> _ownMesh;
-  /// Found when first needed, also on a template's renderer, which never wakes.
-  mutable const Mesh* _mesh = nullptr;
-  std::unique_ptr<Visibility> _visibility;
 };
 
 /// The meshes of the active renderers on and below an object as one, in that object's space, with

@@ -27,7 +27,8 @@ Subscription Component::EveryFixedStep(std::function<void()> function) {
 }
 
 Subscription Component::Every(Phase phase, Owner owner, std::function<void()> function) {
-  auto call = std::make_shared<FrameCall>(phase, std::move(function));
+  auto call =
+      std::allocate_shared<FrameCall>(SceneHeapAllocator<FrameCall>(), phase, std::move(function));
   if (owner.Get() != this) owner.Adopt(call);
   FrameCall::SetAwake(call, _isRunning);
   AppendBinding(_frameCalls, call);

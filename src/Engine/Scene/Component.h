@@ -8,6 +8,7 @@
 
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Core/SceneHeap.h"
 #include "Engine/Resources/Fields.h"
 #include "Engine/Tasks/Task.h"
 
@@ -24,6 +25,7 @@ class Transform;
 class alignas(64) Component : public Lifetime {
  public:
   using Factory = std::unique_ptr<Component> (*)();
+  ENGINE_SCENE_HEAP
 
   /// Lists the members that templates set and that copies take over.
   virtual void Describe(Fields& /*fields*/) {}

@@ -19,6 +19,7 @@ enum class Search { Active, All };
 /// others hold it through a `Ref`. World.h makes and destroys them.
 class SceneObject final : public Lifetime {
  public:
+  ENGINE_SCENE_HEAP
   explicit SceneObject(std::string name);
 
   const std::string& Name() const { return _name; }
