@@ -13,9 +13,9 @@ constexpr std::size_t kLine = 64;
 /// Blocks above this size come from the ordinary heap.
 constexpr std::size_t kLargest = 4096;
 /// What one size class takes from a run at a time.
-constexpr std::size_t kStretch = 64 * 1024;
+constexpr std::size_t kStretch = std::size_t{64} << 10;
 /// A large page.
-constexpr std::size_t kRun = 2 * 1024 * 1024;
+constexpr std::size_t kRun = std::size_t{2} << 20;
 
 struct FreeBlock {
   FreeBlock* next;
@@ -32,13 +32,12 @@ std::byte* MapRun() {
   void* mapped =
       mmap(nullptr, 2 * kRun, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapped == MAP_FAILED) throw std::bad_alloc();
-  const auto start = reinterpret_cast<std::uintptr_t>(mapped);
-  const std::uintptr_t aligned = (start + kRun - 1) / kRun * kRun;
-  if (aligned > start) munmap(mapped, aligned - start);
-  if (aligned + kRun < start + 2 * kRun) {
-    munmap(reinterpret_cast<void*>(aligned + kRun), start + 2 * kRun - aligned - kRun);
-  }
-  auto* run = reinterpret_cast<std::byte*>(aligned);
+  auto* start = static_cast<std::byte*>(mapped);
+  const std::size_t misalignment = reinterpret_cast<std::uintptr_t>(start) % kRun;
+  const std::size_t head = misalignment ? kRun - misalignment : 0;
+  if (head > 0) munmap(start, head);
+  std::byte* run = start + head;
+  munmap(run + kRun, kRun - head);
   madvise(run, kRun, MADV_HUGEPAGE);  // Only advice: with small pages it works the same.
   return run;
 }
@@ -104,5 +103,22 @@ void SceneHeap::Free(void* block, std::size_t size, std::align_val_t alignment) 
 }
 
 std::size_t SceneHeap::BytesInUse() { return TheHeap().bytesInUse; }
+
+void* SceneHeapAllocated::operator new(std::size_t size) {
+  return SceneHeap::Allocate(size, std::align_val_t{alignof(std::max_align_t)});
+}
+
+void* SceneHeapAllocated::operator new(std::size_t size, std::align_val_t alignment) {
+  return SceneHeap::Allocate(size, alignment);
+}
+
+void SceneHeapAllocated::operator delete(void* block, std::size_t size) noexcept {
+  SceneHeap::Free(block, size, std::align_val_t{alignof(std::max_align_t)});
+}
+
+void SceneHeapAllocated::operator delete(void* block, std::size_t size,
+                                         std::align_val_t alignment) noexcept {
+  SceneHeap::Free(block, size, alignment);
+}
 
 }  // namespace Engine

@@ -20,21 +20,14 @@ class SceneHeap {
   static std::size_t BytesInUse();
 };
 
-/// Gives a class and those that derive from it their memory from the scene heap.
-#define ENGINE_SCENE_HEAP                                                                    \
-  static void* operator new(std::size_t size) {                                              \
-    return ::Engine::SceneHeap::Allocate(size, std::align_val_t{alignof(std::max_align_t)}); \
-  }                                                                                          \
-  static void* operator new(std::size_t size, std::align_val_t alignment) {                  \
-    return ::Engine::SceneHeap::Allocate(size, alignment);                                   \
-  }                                                                                          \
-  static void operator delete(void* block, std::size_t size) noexcept {                      \
-    ::Engine::SceneHeap::Free(block, size, std::align_val_t{alignof(std::max_align_t)});     \
-  }                                                                                          \
-  static void operator delete(void* block, std::size_t size,                                 \
-                              std::align_val_t alignment) noexcept {                         \
-    ::Engine::SceneHeap::Free(block, size, alignment);                                       \
-  }
+/// Gives a class, and those that derive from it, their memory from the scene heap.
+class SceneHeapAllocated {
+ public:
+  static void* operator new(std::size_t size);
+  static void* operator new(std::size_t size, std::align_val_t alignment);
+  static void operator delete(void* block, std::size_t size) noexcept;
+  static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept;
+};
 
 /// Lets a standard container or `std::allocate_shared` take its blocks from the scene heap.
 template <class T>

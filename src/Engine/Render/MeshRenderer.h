@@ -44,8 +44,7 @@ class MeshRenderer : public Drawable, public Animatable {
   void OnDisable() override;
 
  private:
-  struct Visibility {
-    ENGINE_SCENE_HEAP
+  struct Visibility : SceneHeapAllocated {
     Subject<bool> onChanged;
     bool isVisible = false;
   };

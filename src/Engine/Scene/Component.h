@@ -22,10 +22,9 @@ class Transform;
 /// file.
 ///
 /// It starts a cache line, so that a call of one of its hooks and a look at its object read one.
-class alignas(64) Component : public Lifetime {
+class alignas(64) Component : public Lifetime, public SceneHeapAllocated {
  public:
   using Factory = std::unique_ptr<Component> (*)();
-  ENGINE_SCENE_HEAP
 
   /// Lists the members that templates set and that copies take over.
   virtual void Describe(Fields& /*fields*/) {}

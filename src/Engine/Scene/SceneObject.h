@@ -17,9 +17,8 @@ enum class Search { Active, All };
 
 /// A named thing in the scene: a transform, components and children. It belongs to its parent; all
 /// others hold it through a `Ref`. World.h makes and destroys them.
-class SceneObject final : public Lifetime {
+class SceneObject final : public Lifetime, public SceneHeapAllocated {
  public:
-  ENGINE_SCENE_HEAP
   explicit SceneObject(std::string name);
 
   const std::string& Name() const { return _name; }
