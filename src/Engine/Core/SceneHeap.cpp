@@ -63,12 +63,14 @@ Heap& TheHeap() {
   return heap;
 }
 
-bool IsPooled(std::size_t size, std::align_val_t alignment) {
 #if __has_feature(address_sanitizer)
-  return false;
+constexpr bool kIsOn = false;
 #else
-  return size > 0 && size <= kLargest && static_cast<std::size_t>(alignment) <= kLine;
+constexpr bool kIsOn = true;
 #endif
+
+bool IsPooled(std::size_t size, std::align_val_t alignment) {
+  return kIsOn && size > 0 && size <= kLargest && static_cast<std::size_t>(alignment) <= kLine;
 }
 
 std::size_t ClassOf(std::size_t size) { return (size - 1) / kLine; }
