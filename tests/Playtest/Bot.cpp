@@ -153,7 +153,7 @@ bool Bot::WalkTo(const std::string& name) {
 bool Bot::Approach(Vec3 player, std::optional<Vec3> goal, float radius) {
   const bool isUnderWay = goal && glm::distance(*goal, player) > radius;
   if (isUnderWay) {
-    const Vec3 way = ChooseWay(player, _way.NextStep(player, *goal));
+    const Vec3 way = ChooseWay(player, *goal, _way.NextStep(player, *goal));
     _hands.HoldStick({way.x, way.z});
   } else {
     _hands.LetGo();
@@ -162,17 +162,22 @@ bool Bot::Approach(Vec3 player, std::optional<Vec3> goal, float radius) {
   return !isUnderWay;
 }
 
-Vec3 Bot::ChooseWay(Vec3 player, Vec3 step) {
+Vec3 Bot::ChooseWay(Vec3 player, Vec3 goal, Vec3 step) {
   // A gap that the way finder sees may still be too narrow for the body, and then the survivor
-  // rubs against it for good. After a while without headway he steps aside, toward the road's
-  // middle first, and then to either side in turn.
+  // rubs against it for good; or the way finder, short of a way round, leads him to and fro. After
+  // a while without getting nearer the goal he steps aside, toward the road's middle first, and
+  // then to either side in turn.
   constexpr float kHeadway = 1;
   constexpr double kPatience = 4;
   constexpr double kSidestep = 1.5;
   const double now = _app.Time();
   if (now < _asideUntil) return _aside;
-  if (glm::distance(player, _headway) > kHeadway || now - _headwayTime > 2 * kPatience) {
-    std::tie(_headway, _headwayTime) = std::pair(player, now);
+  const float distance = glm::distance(player, goal);
+  const bool isNewGoal = glm::distance(goal, _headwayGoal) > kHeadway;
+  if (isNewGoal || distance < _headwayDistance - kHeadway || now - _headwayTime > 2 * kPatience) {
+    _headwayGoal = goal;
+    _headwayDistance = distance;
+    _headwayTime = now;
   } else if (now - _headwayTime > kPatience) {
     const float middle = player.x > 0 ? -1.f : 1.f;
     _aside = {_sidesteps++ % 2 == 0 ? middle : -middle, 0, 0};

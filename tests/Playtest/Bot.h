@@ -35,16 +35,18 @@ class Bot {
   /// Answers whether there is no way left to go.
   bool Approach(Engine::Vec3 player, std::optional<Engine::Vec3> goal, float radius);
   std::optional<Engine::Vec3> ChooseGoal(const GameView& game) const;
-  /// The way to go: toward the next step, or aside for a while after a long time without headway.
-  Engine::Vec3 ChooseWay(Engine::Vec3 player, Engine::Vec3 step);
+  /// The way to go: toward the next step, or aside for a while after a long time without getting
+  /// nearer the goal.
+  Engine::Vec3 ChooseWay(Engine::Vec3 player, Engine::Vec3 goal, Engine::Vec3 step);
 
   Ravelin::SimulatedApp& _app;
   Hands& _hands;
   Shopper _shopper;
   BotStyle _style = BotStyle::Normal;
   Way _way;
-  /// Where the survivor last made headway, and when.
-  Engine::Vec3 _headway{};
+  /// The goal, how far the survivor was from it when he last got nearer, and when.
+  Engine::Vec3 _headwayGoal{};
+  float _headwayDistance = 0;
   double _headwayTime = 0;
   /// A sidestep under way, and how many there were.
   Engine::Vec3 _aside{};
