@@ -118,14 +118,17 @@ void BusiestWaveDrawn(benchmark::State& state) {
 BENCHMARK(BusiestWaveDrawn)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// What is alive at the start of the second, third and fourth loop. The numbers should not grow.
+///
+/// Each is counted as the loop's first stage has loaded and waits for its first fight, so that the
+/// three moments show the same scene. The popup that ends a loop would show whatever the last fight
+/// left lying about, which differs from one game to the next.
 void ThreeLoops(benchmark::State& state) {
-  constexpr double kSecondsToSettle = 10;
   TestApp app;
   for ([[maybe_unused]] auto iteration : state) {
     for (int loop = 1; loop <= 3; ++loop) {
       if (!PlayUntil(state, app, "field == 1")) return;
       if (!PlayUntil(state, app, "field == 0")) return;
-      app.Wait(kSecondsToSettle);
+      if (!PlayUntil(state, app, "phase == Intermission")) return;
       state.counters[fmt::format("heap_mb_{}", loop)] = HeapMegabytes();
       state.counters[fmt::format("objects_{}", loop)] = World::I().ObjectCount();
     }
