@@ -1,6 +1,9 @@
 #include "Engine/Render/Gl/GpuMesh.h"
 
+#include <array>
+#include <bit>
 #include <map>
+#include <unordered_map>
 
 #include "Engine/Render/Gl/GlState.h"
 
@@ -17,6 +20,28 @@ bool IsSprawling(const Mesh& mesh) {
          std::max(size.x, size.z) > 2 * kPatchSize;
 }
 
+/// The index of the first vertex at each vertex's place. Places match bit for bit, which is what
+/// the faces that a model's parts share have.
+std::vector<uint32_t> FirstAtSamePlace(std::span<const MeshVertex> vertices) {
+  using Place = std::array<uint32_t, 3>;
+  struct PlaceHash {
+    size_t operator()(const Place& place) const {
+      return std::hash<uint64_t>()((uint64_t{place[0]} << 32 | place[1]) * 0x9e3779b97f4a7c15 ^
+                                   place[2]);
+    }
+  };
+  std::unordered_map<Place, uint32_t, PlaceHash> firsts;
+  firsts.reserve(vertices.size());
+  std::vector<uint32_t> first(vertices.size());
+  for (uint32_t i = 0; i < vertices.size(); ++i) {
+    const Vec3& position = vertices[i].position;
+    const Place place{std::bit_cast<uint32_t>(position.x), std::bit_cast<uint32_t>(position.y),
+                      std::bit_cast<uint32_t>(position.z)};
+    first[i] = firsts.try_emplace(place, i).first->second;
+  }
+  return first;
+}
+
 }  // namespace
 
 void GpuMesh::Bind(const Mesh& mesh) {
@@ -26,11 +51,19 @@ void GpuMesh::Bind(const Mesh& mesh) {
   _version = mesh.Version();
 
   _patches.clear();
+  std::vector<uint32_t> indices;
   if (IsSprawling(mesh)) {
-    Upload<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _indices, SortIntoPatches(mesh), usage);
+    indices = SortIntoPatches(mesh);
   } else {
-    Upload(GL_ELEMENT_ARRAY_BUFFER, _indices, mesh.Indices(), usage);
+    indices.assign(mesh.Indices().begin(), mesh.Indices().end());
   }
+  _casterOffset = indices.size();
+  const std::vector<uint32_t> firstAtSamePlace = FirstAtSamePlace(mesh.Vertices());
+  indices.reserve(2 * _casterOffset);
+  for (size_t i = 0; i < _casterOffset; ++i) {
+    indices.push_back(firstAtSamePlace[indices[i]]);
+  }
+  Upload<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _indices, indices, usage);
   Upload(GL_ARRAY_BUFFER, _vertices, mesh.Vertices(), usage);
   SetAttribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
   SetAttribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));

@@ -21,6 +21,9 @@ class GpuMesh {
   void Bind(const Mesh& mesh);
 
   bool HasPatches() const { return !_patches.empty(); }
+  /// Where the shadow casters' copy of the indices begins. Each of its corners names the first
+  /// vertex at the same place, so that a place shared by several faces is shaded once there.
+  size_t CasterOffset() const { return _casterOffset; }
   /// The frustum is in the mesh's own space.
   std::vector<IndexRange> PatchesIn(const Frustum& frustum) const;
 
@@ -36,6 +39,7 @@ class GpuMesh {
   Buffer _vertices;
   Buffer _indices;
   uint64_t _version = 0;
+  size_t _casterOffset = 0;
   std::vector<Patch> _patches;
 };
 

@@ -45,6 +45,7 @@ MeshPass::MeshPass(FrameStats& stats, int trianglesPerSubmission)
       _trianglesPerSubmission(trianglesPerSubmission),
       _shadowedSurface(Shaders::kSurface, "#define SHADOWS"),
       _plainSurface(Shaders::kSurface),
+      _caster(Shaders::kCaster),
       _silhouette(Shaders::kSilhouette) {}
 
 void MeshPass::DrawShadows(std::span<const DrawQueue::Batch> casters, const SunView& sun) {
@@ -54,12 +55,11 @@ void MeshPass::DrawShadows(std::span<const DrawQueue::Batch> casters, const SunV
   glEnable(GL_SCISSOR_TEST);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
-  _silhouette.Use();
-  _silhouette.Set("viewProjection", sun.viewProjection);
-  _silhouette.Set("shift", Vec2(0));
-  _silhouette.Set("pull", Vec3(0));
+  _caster.Use();
+  _caster.Set("viewProjection", sun.viewProjection);
   for (const DrawQueue::Batch& batch : casters) {
-    Draw(batch, sun.viewProjection, {_stats.shadowTriangles, _stats.shadowDrawCalls});
+    Draw(batch, sun.viewProjection, {_stats.shadowTriangles, _stats.shadowDrawCalls},
+         /*isCaster=*/true);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDisable(GL_SCISSOR_TEST);
@@ -125,7 +125,8 @@ void MeshPass::DrawInView(std::span<const DrawQueue::Batch> batches) {
   }
 }
 
-void MeshPass::Draw(const DrawQueue::Batch& batch, const Mat4& viewProjection, Cost cost) {
+void MeshPass::Draw(const DrawQueue::Batch& batch, const Mat4& viewProjection, Cost cost,
+                    bool isCaster) {
   const Mesh& mesh = *batch.style.mesh;
   GpuMesh& buffers = _meshes.Get(mesh.Key());
   buffers.Bind(mesh);
@@ -133,7 +134,7 @@ void MeshPass::Draw(const DrawQueue::Batch& batch, const Mat4& viewProjection, C
   glFrontFace(batch.style.mirrored ? GL_CCW : GL_CW);
 
   const auto drawRange = [&](GpuMesh::IndexRange range, size_t copies) {
-    DrawTriangles(range.first, range.count, copies);
+    DrawTriangles((isCaster ? buffers.CasterOffset() : 0) + range.first, range.count, copies);
     const int triangles = static_cast<int>(range.count / 3 * copies);
     cost.triangles += triangles;
     ++cost.drawCalls;

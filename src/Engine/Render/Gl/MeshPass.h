@@ -34,7 +34,8 @@ class MeshPass {
     int& drawCalls;
   };
 
-  void Draw(const DrawQueue::Batch& batch, const Mat4& viewProjection, Cost cost);
+  void Draw(const DrawQueue::Batch& batch, const Mat4& viewProjection, Cost cost,
+            bool isCaster = false);
   void DrawInView(std::span<const DrawQueue::Batch> batches);
   void BindInstances(std::span<const DrawQueue::Instance> instances);
 
@@ -43,6 +44,7 @@ class MeshPass {
   int _trianglesUnsubmitted = 0;
   Program _shadowedSurface;
   Program _plainSurface;
+  Program _caster;
   Program _silhouette;
   ShadowMap _shadowMap;
   Buffer _instances;

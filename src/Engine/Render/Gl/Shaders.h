@@ -95,7 +95,19 @@ void main() {
 }
 )"};
 
-/// One colour, shifted on screen and pulled towards the eye: shadow casters and outlines.
+/// Depth alone, for the shadow map.
+constexpr ShaderSource kCaster{.inputs = kMeshInputs,
+                               .vertex = R"(
+void main() {
+  vec3 world = vec4(position, 1.0) * toWorldRows;
+  gl_Position = viewProjection * vec4(world, 1.0);
+}
+)",
+                               .fragment = R"(
+void main() {}
+)"};
+
+/// One colour, shifted on screen and pulled towards the eye: outlines.
 constexpr ShaderSource kSilhouette{.inputs = kMeshInputs,
                                    .vertex = R"(
 uniform vec2 shift;
