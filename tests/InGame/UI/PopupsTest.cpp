@@ -1,3 +1,5 @@
+#include <map>
+
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "InGame/UI/Popup/GameOverPopUp.h"
@@ -32,7 +34,24 @@ class ResultPopups : public ScreenTest {
     return letters;
   }
 
+  /// How many of the map's stages keep each dressing for captured ground.
+  std::map<std::string, int> MapDressings() const {
+    std::map<std::string, int> counts;
+    for (const auto& stage : root->GetComponentsInChildren<WorldMapObjectVM>(Search::All)) {
+      for (const Ref<SceneObject>& dressing : stage->GetObject().FindChild("Ours")->Children()) {
+        if (dressing->IsActiveSelf()) ++counts[dressing->Name()];
+      }
+    }
+    return counts;
+  }
+
   int closes = 0;
+};
+
+/// The map of the last field.
+class FrozenResultPopups : public ResultPopups {
+ protected:
+  int Field() const override { return 2; }
 };
 
 TEST_F(ResultPopups, AMissingTemplateLeavesTheGameRunningAndWithinReach) {
@@ -122,6 +141,16 @@ TEST_F(SettingsPopup, SoundStaysOffThroughAnAdvertAndARestart) {
   Restart();
   EXPECT_FALSE(PlayerService::I().Sound());
   EXPECT_TRUE(PlayerService::I().Vibe());
+}
+
+TEST_F(ResultPopups, CapturedGroundOnTheMapWearsTheDressingOfItsField) {
+  const auto stages = static_cast<int>(Stages().size());
+  EXPECT_EQ(MapDressings(), (std::map<std::string, int>{{"Farm", stages}}));
+}
+
+TEST_F(FrozenResultPopups, CapturedGroundOnTheMapWearsTheDressingOfItsField) {
+  const auto stages = static_cast<int>(Stages().size());
+  EXPECT_EQ(MapDressings(), (std::map<std::string, int>{{"Frozen", stages}}));
 }
 
 }  // namespace

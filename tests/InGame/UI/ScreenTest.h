@@ -19,6 +19,7 @@ class ScreenTest : public ArenaTest {
  protected:
   void SetUp() override {
     Start();
+    StageProgressService::I().SetField(Field());
     AdService::I().InitSdk(nullptr);
     root = Spawn(R"(
 components:
@@ -36,7 +37,10 @@ children:
     app->Wait(1);
   }
 
-  /// The first field.
+  /// The field whose stages the map shows.
+  virtual int Field() const { return 0; }
+
+  /// Those of the field.
   static StageList Stages() {
     StageList stages = StageManagerModel().Stages();
     for (const auto& stage : stages) {

@@ -1,9 +1,12 @@
 #include "InGame/UI/WorldMap/WorldMapObjectVM.h"
 
+#include <algorithm>
+
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/Outline.h"
 #include "InGame/UI/WorldMap/WorldMapBossView.h"
+#include "Shared/Service/StageProgressService.h"
 
 namespace Ravelin::InGame {
 
@@ -39,6 +42,7 @@ void WorldMapObjectVM::Init(std::shared_ptr<WorldMapObjectModel> model) {
   VM::Init(std::move(model));
   _outline->SetCamera(_prop->MapCamera);
   CreateGround();
+  ChooseFieldProps();
   _bossView->Init(_prop->MapCamera->GetTransform().EulerAngles().y,
                   _groundView->WorldBounds().Center(),
                   _prop->CameraMoveTime + kBlinkTime + kPauseBeforeShake);
@@ -52,6 +56,15 @@ void WorldMapObjectVM::CreateGround() {
   _groundView->GetTransform().SetLocalPosition(Vec3(0));
   _groundView->GetObject().SetActive(true);
   GetObject().SetLayerWithChildren(GetObject().GetLayer());
+}
+
+void WorldMapObjectVM::ChooseFieldProps() const {
+  const int count = _playerProps->ChildCount();
+  if (count == 0) return;
+  const int field = std::clamp(StageProgressService::I().FieldId(), 0, count - 1);
+  for (int i = 0; i < count; ++i) {
+    _playerProps->Child(i).SetActive(i == field);
+  }
 }
 
 void WorldMapObjectVM::Entry(bool shouldAppealCurrentStage, WorldMapStrategyData now,

@@ -49,6 +49,9 @@ class WorldMapObjectVM final : public VM<WorldMapObjectModel> {
 
  private:
   void CreateGround();
+  /// Of the props for captured ground, keeps only the current field's: the props have one child
+  /// for each field, in the fields' order.
+  void ChooseFieldProps() const;
   void ShowHolder(WorldMapStrategyData holder) const;
   void ChangeGroundColor(WorldMapStrategyData now, WorldMapStrategyData past);
 
