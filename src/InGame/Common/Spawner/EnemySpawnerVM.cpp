@@ -1,6 +1,7 @@
 #include "InGame/Common/Spawner/EnemySpawnerVM.h"
 
 #include "Common/Messages.h"
+#include "Engine/Spline/SplineProjector.h"
 #include "InGame/Character/Enemy/EnemyVM.h"
 #include "InGame/Common/HealthBar/HealthBar.h"
 #include "InGame/Common/Road/Road.h"
@@ -11,6 +12,7 @@ namespace Ravelin::InGame {
 REGISTER_COMPONENT(EnemySpawnerVM);
 
 void EnemySpawnerVM::Describe(Fields& fields) {
+  fields.Required("_splineProjector", _splineProjector);
   fields("_skin", _skin);
   fields.Required("_attackable", _attackable);
   fields.Required("_healthBar", _healthBar);
@@ -43,6 +45,11 @@ void EnemySpawnerVM::Init(std::shared_ptr<EnemySpawnerModel> model) {
 }
 
 void EnemySpawnerVM::Bind() {
+  _prop->GetRoad()
+      .Where([](const Ref<Road>& road) { return static_cast<bool>(road); })
+      .Subscribe(this, [this](const Ref<Road>& road) {
+        _splineProjector->SetSpline(road->SplineComputer());
+      });
   _prop->OnPlaySpawnSequence.Subscribe(this, [this] { PlaySpawnSequence(); });
   _prop->OnCancelSpawnSequence.Subscribe(this, [this] { _spawnSequence.Clear(); });
   _prop->CanAttack().Subscribe(this, [this](bool canAttack) {

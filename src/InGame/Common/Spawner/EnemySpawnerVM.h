@@ -4,6 +4,10 @@
 #include "InGame/Common/Spawner/EnemySpawnerModel.h"
 #include "Shared/MVVM/VM.h"
 
+namespace Engine {
+class SplineProjector;
+}  // namespace Engine
+
 namespace Ravelin::InGame {
 
 class EnemyVM;
@@ -27,6 +31,8 @@ class EnemySpawnerVM final : public VM<EnemySpawnerModel> {
   void ShieldUntilClear(EnemyVM& enemy);
   void SetSpawning(bool isSpawning);
 
+  /// It stays on the nest's road.
+  Ref<SplineProjector> _splineProjector;
   Ref<SpawnerSkinBase> _skin;
   Ref<Attackable> _attackable;
   Ref<HealthBar> _healthBar;

@@ -1,0 +1,70 @@
+#include "Engine/Spline/SplineProjector.h"
+#include "InGame/Common/Spawner/EnemySpawnerVM.h"
+#include "InGame/Common/Spawner/SpawnerSkinBase.h"
+#include "Support/ArenaTest.h"
+
+namespace Ravelin::InGame {
+namespace {
+
+
+/// Real nests beside a straight road from z = 40 down to z = -10.
+class NestTest : public ArenaTest {
+ protected:
+  static constexpr Vec3 kSkinPosition{0, 0.5f, 0};
+
+  void SetUp() override {
+    Start();
+    road = SpawnRoad({0, 0, 40}, {0, 0, -10}, 5);
+  }
+
+  /// A nest of this kind on the road's side, whose skin stands a little off its middle. It plays
+  /// the given bursts as its only wave.
+  Ref<EnemySpawnerVM> SpawnNest(std::string_view kind, std::vector<EnemySpawnData> bursts = {}) {
+    constexpr std::string_view kNest = R"(
+extends: Prefabs/Field/{}
+children:
+  Skin: {{position: [{}, {}, {}]}}
+)";
+    const auto nest =
+        Spawn(fmt::format(kNest, kind, kSkinPosition.x, kSkinPosition.y, kSkinPosition.z),
+              {-6, 0, 20})
+            ->GetComponent<EnemySpawnerVM>();
+    nest->Init(model);
+    model->SetWaveDatas({{.SpawnDatas = std::move(bursts)}});
+    model->SetRoad(road);
+    return nest;
+  }
+
+  static Transform& SkinOf(const EnemySpawnerVM& nest) {
+    return nest.GetObject().GetComponentInChildren<SpawnerSkinBase>()->GetTransform();
+  }
+
+  static EnemySpawnData Zombies(int count, float duration) {
+    return {.Prefab = Template::Load("BuildIn/Prefabs/Enemy/Zombie"),
+            .Count = count,
+            .Duration = duration};
+  }
+
+  std::shared_ptr<EnemySpawnerModel> model = std::make_shared<EnemySpawnerModel>();
+  Ref<Road> road;
+};
+
+TEST_F(NestTest, ItsProjectorFollowsEachNewRoad) {
+  const auto nest = SpawnNest("Nest");
+  const auto projector = nest->GetObject().GetComponent<SplineProjector>();
+  EXPECT_EQ(projector->GetSpline(), road->SplineComputer());
+  EXPECT_NEAR(projector->Result().position.x, 0, 1e-3);
+  EXPECT_NEAR(projector->Result().position.z, 20, 1e-3);
+
+  const auto detour = SpawnRoad({-4, 0, 40}, {-4, 0, -10}, 5);
+  model->SetRoad(detour);
+  EXPECT_EQ(projector->GetSpline(), detour->SplineComputer());
+  EXPECT_NEAR(projector->Result().position.x, -4, 1e-3);
+
+  // Losing its road leaves it on the last one.
+  model->SetRoad(nullptr);
+  EXPECT_EQ(projector->GetSpline(), detour->SplineComputer());
+}
+
+}  // namespace
+}  // namespace Ravelin::InGame
