@@ -25,7 +25,10 @@ void SpawnerSkinBase::Describe(Fields& fields) {
   fields("_shakeVibrato", _shakeVibrato);
 }
 
-void SpawnerSkinBase::Init() { _originalScale = _meshRoot->LocalScale(); }
+void SpawnerSkinBase::Init() {
+  _originalScale = _meshRoot->LocalScale();
+  _originalPosition = GetTransform().LocalPosition();
+}
 
 void SpawnerSkinBase::PlaySpawnAnimation() {
   if (Time::Now() - _lastSpawnAnimationTime < _spawnAnimationThrottle) return;
@@ -36,9 +39,16 @@ void SpawnerSkinBase::PlaySpawnAnimation() {
       .Play();
 }
 
-void SpawnerSkinBase::Shake(float duration) const {
-  Tween::ShakePosition(GetTransform(), duration,
-                       {.strength = _shakeStrength, .vibrato = _shakeVibrato});
+Tween SpawnerSkinBase::Shake(float duration) const {
+  return Tween::ShakePosition(GetTransform(), duration,
+                              {.strength = _shakeStrength, .vibrato = _shakeVibrato});
+}
+
+void SpawnerSkinBase::ShakeInPlace() {
+  GetTransform().SetLocalPosition(_originalPosition);
+  Shake(_shakeDuration).BindTo(this).OnComplete([this] {
+    GetTransform().SetLocalPosition(_originalPosition);
+  });
 }
 
 void AlienEggSkin::Describe(Fields& fields) {
@@ -66,7 +76,9 @@ void AlienEggSkin::PlayDestroyAnimation() {
 
 void AlienEggSkin::PlayDamageAnimation() {
   _skinEffect->PlayDamageEffect();
-  Shake(_shakeDuration);
+  // A hit during a shake starts it over, rather than piling a second one on top.
+  Tween::Kill(GetTransform());
+  ShakeInPlace();
 }
 
 void ContainerSkin::Describe(Fields& fields) {
@@ -79,7 +91,7 @@ void ContainerSkin::Describe(Fields& fields) {
 }
 
 void ContainerSkin::PlayBeginSpawnAnimation() {
-  Shake(_shakeDuration);
+  ShakeInPlace();
   Tween::LocalRotate(_leftDoor, {0, -_openDoorAngle, 0}, kDoorTime).SetEase(Ease::OutBounce);
   Tween::LocalRotate(_rightDoor, {0, _openDoorAngle, 0}, kDoorTime).SetEase(Ease::OutBounce);
 }

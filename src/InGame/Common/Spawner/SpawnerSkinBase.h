@@ -4,6 +4,7 @@
 
 namespace Engine {
 class ParticleSystem;
+class Tween;
 }  // namespace Engine
 
 namespace Ravelin::InGame {
@@ -23,14 +24,17 @@ class SpawnerSkinBase : public Component {
   virtual void PlayEndSpawnAnimation() {}
 
  protected:
-  void Shake(float duration) const;
+  Tween Shake(float duration) const;
+  /// A short shake that starts and ends where the skin stood at first.
+  void ShakeInPlace();
 
   Ref<Transform> _meshRoot;
-  float _shakeDuration = 0.25f;
   Vec3 _originalScale{1};
+  Vec3 _originalPosition{};
 
  private:
   float _spawnAnimationThrottle = 0.1f;
+  float _shakeDuration = 0.25f;
   float _shakeStrength = 0.5f;
   int _shakeVibrato = 50;
   double _lastSpawnAnimationTime = 0;

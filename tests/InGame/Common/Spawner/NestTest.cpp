@@ -66,5 +66,34 @@ TEST_F(NestTest, ItsProjectorFollowsEachNewRoad) {
   EXPECT_EQ(projector->GetSpline(), detour->SplineComputer());
 }
 
+TEST_F(NestTest, AnEggHitDuringItsShakeShakesAfreshFromWhereItStood) {
+  const auto nest = SpawnNest("Nest");
+  model->SetCanAttack(true);
+  Transform& skin = SkinOf(*nest);
+  const auto hit = [&] { nest->GetAttackable()->TakeDamage(1, nullptr, TeamType::Player); };
+
+  hit();
+  app->Wait(0.1);
+  ASSERT_NE(skin.LocalPosition(), kSkinPosition);
+  hit();
+  EXPECT_EQ(skin.LocalPosition(), kSkinPosition);
+  app->Wait(0.1);
+  EXPECT_NE(skin.LocalPosition(), kSkinPosition);
+  app->Wait(0.3);
+  EXPECT_EQ(skin.LocalPosition(), kSkinPosition);
+}
+
+TEST_F(NestTest, ASunkContainerStandsUpAgainWhenALaterBurstGoesOn) {
+  // The last burst of the last wave ends at once, and the first goes on for two more seconds.
+  const auto nest = SpawnNest("ContainerNest", {Zombies(2, 4), Zombies(1, 0)});
+  model->PlaySpawnSequence();
+  Transform& skin = SkinOf(*nest);
+  app->Wait(1.5);
+  EXPECT_NEAR(skin.LocalPosition().y, -5, 1e-3);
+
+  app->Wait(1);
+  EXPECT_EQ(skin.LocalPosition(), kSkinPosition);
+}
+
 }  // namespace
 }  // namespace Ravelin::InGame
