@@ -1,5 +1,6 @@
 #include "InGame/Common/Spawner/ChildEnemySpawnerVM.h"
 
+#include "Common/Messages.h"
 #include "InGame/Common/Spawner/EnemyFactory.h"
 
 namespace Ravelin::InGame {
@@ -22,8 +23,10 @@ void ChildEnemySpawnerVM::Spawn() const {
     if (random.Value() > entry._spawnRate) continue;
     for (int left = random.Range(entry._minSpawnCount, entry._maxSpawnCount); left > 0; --left) {
       const Vec3 offset = random.InsideUnitSphere() * _scatterScale;
-      EnemyFactory::CreateEnemy(entry._enemyPrefab, GetTransform().Position() + offset,
-                                LookRotation(Flat(offset)), entry._behaviorState, _prop->GetRoad());
+      const auto child = EnemyFactory::CreateEnemy(
+          entry._enemyPrefab, GetTransform().Position() + offset, LookRotation(Flat(offset)),
+          entry._behaviorState, _prop->GetRoad());
+      if (child) Bus::Publish(OnEnemySpawnMessage{child});
     }
   }
 }

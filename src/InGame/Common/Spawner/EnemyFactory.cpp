@@ -15,7 +15,6 @@ Ref<EnemyVM> EnemyFactory::CreateEnemy(const Template& prefab, Vec3 position, Qu
   model->SetRoad(road);
   enemy->Init(model);
   enemy->SetState(state);
-  Bus::Publish(OnEnemySpawnMessage{enemy});
   return enemy;
 }
 

@@ -9,7 +9,7 @@ class Road;
 /// Makes enemies that belong to no nest, also on request from the bus.
 class EnemyFactory final : public Component {
  public:
-  /// Announces the new enemy on the bus. None when the template is no enemy's.
+  /// None when the template is no enemy's. The caller announces the enemy if it should be.
   static Ref<EnemyVM> CreateEnemy(const Template& prefab, Vec3 position, Quat rotation,
                                   EnemyStateType state, Ref<Road> road);
 

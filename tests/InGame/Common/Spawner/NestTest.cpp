@@ -1,4 +1,7 @@
+#include "Common/Messages.h"
 #include "Engine/Spline/SplineProjector.h"
+#include "InGame/Character/Enemy/EnemyVM.h"
+#include "InGame/Common/Spawner/EnemyFactory.h"
 #include "InGame/Common/Spawner/EnemySpawnerVM.h"
 #include "InGame/Common/Spawner/SpawnerSkinBase.h"
 #include "Support/ArenaTest.h"
@@ -6,6 +9,7 @@
 namespace Ravelin::InGame {
 namespace {
 
+using testing::UnorderedElementsAreArray;
 
 /// Real nests beside a straight road from z = 40 down to z = -10.
 class NestTest : public ArenaTest {
@@ -64,6 +68,38 @@ TEST_F(NestTest, ItsProjectorFollowsEachNewRoad) {
   // Losing its road leaves it on the last one.
   model->SetRoad(nullptr);
   EXPECT_EQ(projector->GetSpline(), detour->SplineComputer());
+}
+
+TEST_F(NestTest, EveryEnemyThatANestOrABroodPutsOnTheFieldIsAnnouncedOnce) {
+  std::vector<Ref<EnemyVM>> announced;
+  Bus::Receive<OnEnemySpawnMessage>().Subscribe(
+      scope, [&](const OnEnemySpawnMessage& message) { announced.push_back(message.Enemy); });
+
+  SpawnNest("Nest", {Zombies(2, 1)});
+  model->PlaySpawnSequence();
+  const auto mother =
+      Instantiate<EnemyVM>(Template::Load("BuildIn/Prefabs/Enemy/SpiderMother"), {0, 0, 36});
+  const auto motherModel = std::make_shared<EnemyModel>();
+  motherModel->SetRoad(road);
+  mother->Init(motherModel);
+  mother->SetState(EnemyStateType::WalkOnRoad);
+  motherModel->Kill();
+  app->Wait(2);
+  // Her brood replaces her, and the nest's two have come out.
+  EXPECT_GE(announced.size(), 2u + 4u);
+  EXPECT_THAT(FindComponents<EnemyVM>(), UnorderedElementsAreArray(announced));
+
+  // What the factory makes on request from the bus is nobody's to announce.
+  const auto factory = Spawn("components:\n  EnemyFactory:\n")->GetComponent<EnemyFactory>();
+  factory->Init();
+  const size_t before = announced.size();
+  Bus::Publish(CreateEnemyMessage{.EnemyPrefab = Zombies(1, 0).Prefab,
+                                  .Position = {4, 0, 30},
+                                  .InitState = EnemyStateType::GoToRoad,
+                                  .Road = road});
+  app->Step();
+  EXPECT_EQ(FindComponents<EnemyVM>().size(), before + 1);
+  EXPECT_EQ(announced.size(), before);
 }
 
 TEST_F(NestTest, AnEggHitDuringItsShakeShakesAfreshFromWhereItStood) {
