@@ -14,7 +14,7 @@ Ref<EnemyVM> EnemyFactory::CreateEnemy(const Template& prefab, Vec3 position, Qu
   const auto model = std::make_shared<EnemyModel>();
   model->SetRoad(road);
   enemy->Init(model);
-  enemy->SetState(state);
+  if (state != EnemyStateType::None) enemy->SetState(state);
   return enemy;
 }
 
