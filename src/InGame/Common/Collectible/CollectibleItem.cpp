@@ -29,6 +29,7 @@ void CollectibleItem::OnWake() {
 
 void CollectibleItem::Collect(Ref<Transform> collectRoot) {
   if (!collectRoot || std::exchange(_isCollected, true)) return;
+  _goal = collectRoot->Position();
   Timer::After(this, _spawnTime + _collectCoolDown - Time::Now(), [=, this] { Fly(collectRoot); });
 }
 
@@ -39,11 +40,13 @@ void CollectibleItem::Fly(Ref<Transform> collectRoot) {
   const float height = random.Range(_heightRandomnessMin, _heightRandomnessMax);
   const float swing = random.Range(-_flyWidthScale, _flyWidthScale);
 
+  // The flight is the item's own: should the collector vanish on the way, the item still lands
+  // where the collector was last, and pays.
   const auto step = [=, this](float t) {
-    const Vec3 goal = collectRoot->Position();
-    const Vec3 side = LookRotation(start - goal) * kRight;
+    if (collectRoot) _goal = collectRoot->Position();
+    const Vec3 side = LookRotation(start - _goal) * kRight;
     const float arc = 1 - std::abs(2 * t - 1);
-    GetTransform().SetPosition(LerpUnclamped(start, goal, Evaluate(Ease::InBack, t)) +
+    GetTransform().SetPosition(LerpUnclamped(start, _goal, Evaluate(Ease::InBack, t)) +
                                kUp * (height * _heightAlphaCurve.Evaluate(arc)) +
                                side * (swing * _widthAlphaCurve.Evaluate(arc)));
   };
@@ -54,7 +57,6 @@ void CollectibleItem::Fly(Ref<Transform> collectRoot) {
   };
   Tween::Value(this, 0.f, 1.f, _duration, step)
       .SetDelay(delay)
-      .BindTo(collectRoot)
       .OnStart(takeOff)
       .OnComplete([=, this] { OnCollectComplete(collectRoot); });
 }

@@ -21,8 +21,10 @@ class CollectibleItem : public Component {
   void OnWake() override;
   /// At the start of the flight.
   virtual void OnCollectBegin(Ref<Transform> /*collectRoot*/) {}
-  /// At its end. Here the item just goes.
+  /// At the end of the flight, when the collector may be gone. Here the item just goes.
   virtual void OnCollectComplete(Ref<Transform> collectRoot);
+  /// Where the collector is, or was when last seen.
+  Vec3 CollectPosition() const { return _goal; }
 
  private:
   void Fly(Ref<Transform> collectRoot);
@@ -41,6 +43,7 @@ class CollectibleItem : public Component {
 
   bool _isCollected = false;
   double _spawnTime = 0;
+  Vec3 _goal{};
 };
 
 }  // namespace Ravelin::InGame

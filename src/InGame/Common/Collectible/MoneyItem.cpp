@@ -31,7 +31,7 @@ void MoneyItem::OnCollectBegin(Ref<Transform> /*collectRoot*/) {
 
 void MoneyItem::OnCollectComplete(Ref<Transform> collectRoot) {
   if (const auto effect =
-          Instantiate<ParticleSystem>(_collectParticle, collectRoot->Position(), {}, collectRoot)) {
+          Instantiate<ParticleSystem>(_collectParticle, CollectPosition(), {}, collectRoot)) {
     effect->Play();
     Destroy(effect->GetObject(), kEffectTime);
   }

@@ -122,6 +122,28 @@ TEST_F(LootTest, FarLootLiesUntilAllIsCalledIn) {
   EXPECT_EQ(dollars.Value(), before + 2);
 }
 
+TEST_F(LootTest, CoinsCalledInLandWhereTheCollectorWasLastWhenItGoesOnTheWay) {
+  const Vec3 spot{20, 0, 0};
+  // The coins wait out their cool-down for 0.5 s, then fly for 0.5 s after a short delay.
+  for (const double goneAfter : {0.2, 0.8}) {
+    const int before = Coins();
+    const auto collector = SpawnCollector(spot);
+    Drop(Entry("Coin", 3));
+    Bus::Publish(CollectAllCollectibles{collector});
+    app->Wait(goneAfter);
+    Destroy(collector->GetObject());
+    app->Wait(1.3 - goneAfter);
+    EXPECT_EQ(Coins(), before + 3) << goneAfter;
+    const auto coins = FindComponents<CollectibleItem>();
+    EXPECT_EQ(coins.size(), 3) << goneAfter;
+    for (const auto& coin : coins) {
+      EXPECT_LT(Distance(coin->GetTransform().Position(), spot), 0.01) << goneAfter;
+    }
+    app->Wait(1);
+    EXPECT_FALSE(FindComponent<CollectibleItem>()) << goneAfter;
+  }
+}
+
 TEST_F(LootTest, EveryWeaponCanBeDroppedAndIsUnlockedOnPickUp) {
   SpawnCollector();
   DropItemData entry = Entry("Weapon", 1);
