@@ -87,8 +87,12 @@ void StageVM::Init(std::shared_ptr<StageModel> model) {
   _captureArea->Hide();
   _beginFightArea->Init();
   _beginFightArea->Hide(/*isInstant=*/true);
-  InitFieldGroups();
+  _gatherLocation->SetSpline(_road->SplineComputer());
+  InitFieldGroup(*_firstFieldEnemySpawner, _prop->FirstFieldEnemySpawner);
+  InitFieldGroup(*_lastFieldEnemySpawner, _prop->LastFieldEnemySpawner);
+  _lastFieldEnemySpawner->HideEnemies();
   _fieldAllyManager->Init(_prop->FieldAllyManager);
+  InitBossGroup();
   _baseCampStopPoint->SetRoad(*_road);
   InitNests();
   ForEach(AllTurretShops(), [this](TurretShopVM& shop) { InitTurretShop(shop); });
@@ -97,19 +101,16 @@ void StageVM::Init(std::shared_ptr<StageModel> model) {
   _trialWeaponGroup->SubscribeTrialWeapons(_prop->StageId());
 }
 
-void StageVM::InitFieldGroups() const {
-  _gatherLocation->SetSpline(_road->SplineComputer());
-  const auto init = [this](FieldEnemySpawnerVM& group, const auto& model) {
-    group.Init(model);
-    model->SetGatherPosition(_gatherLocation->Result().position);
-    model->SpawnEnemies();
-  };
-  init(*_firstFieldEnemySpawner, _prop->FirstFieldEnemySpawner);
-  init(*_lastFieldEnemySpawner, _prop->LastFieldEnemySpawner);
-  _lastFieldEnemySpawner->HideEnemies();
+void StageVM::InitFieldGroup(FieldEnemySpawnerVM& group,
+                             const std::shared_ptr<FieldEnemySpawnerModel>& model) const {
+  group.Init(model);
+  model->SetGatherPosition(_gatherLocation->Result().position);
+  model->SpawnEnemies();
+}
 
+void StageVM::InitBossGroup() const {
   if (!_prop->ShouldSpawnBoss()) return _fieldBossEnemySpawner->HideEnemies();
-  init(*_fieldBossEnemySpawner, _prop->FieldBossEnemySpawner);
+  InitFieldGroup(*_fieldBossEnemySpawner, _prop->FieldBossEnemySpawner);
   _prop->FieldBossEnemySpawner->MarkAsBosses();
 }
 

@@ -68,7 +68,9 @@ class StageVM final : public VM<StageModel> {
  private:
   void OnStart() override;
   void Bind() override;
-  void InitFieldGroups() const;
+  void InitFieldGroup(FieldEnemySpawnerVM& group,
+                      const std::shared_ptr<FieldEnemySpawnerModel>& model) const;
+  void InitBossGroup() const;
   void InitNests() const;
   void InitTurretShop(TurretShopVM& shop) const;
   /// In the order that numbers them in the save: those of the base camp first.
