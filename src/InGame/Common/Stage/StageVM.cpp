@@ -178,7 +178,8 @@ void StageVM::InitGroundColor() {
     const bool isSheltered = _prop->IsSheltered().Value();
     _map->InitGroundColor(isSheltered ? AreaType::Shelter : AreaType::Player);
     ShowCapturedShelters(/*isInstant=*/true);
-    if (isSheltered) _neutralShelterGroup->Hide(/*isInstant=*/true);  // The tents stand there.
+    // The NPC shelters stand where the neutral ones grew, as once the camp has moved on in play.
+    if (isSheltered) _neutralShelterGroup->Hide(/*isInstant=*/true);
     return;
   }
   _map->InitGroundColor(AreaType::Enemy);
