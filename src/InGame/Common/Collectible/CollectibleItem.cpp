@@ -50,10 +50,9 @@ void CollectibleItem::Fly(Ref<Transform> collectRoot) {
                                kUp * (height * _heightAlphaCurve.Evaluate(arc)) +
                                side * (swing * _widthAlphaCurve.Evaluate(arc)));
   };
-  const auto takeOff = [=, this] {
+  const auto takeOff = [this] {
     if (_collider) _collider->SetEnabled(false);
     if (_rigidbody) _rigidbody->SetKinematic(true);
-    OnCollectBegin(collectRoot);
   };
   Tween::Value(this, 0.f, 1.f, _duration, step)
       .SetDelay(delay)

@@ -19,7 +19,8 @@ class CollectibleItem : public Component {
 
  protected:
   void OnWake() override;
-  /// At the start of the flight.
+  /// A hook for the start of the flight, which the flight itself leaves alone: whatever should
+  /// show in the air, such as a trail, is set up by the item's template.
   virtual void OnCollectBegin(Ref<Transform> /*collectRoot*/) {}
   /// At the end of the flight, when the collector may be gone. Here the item just goes.
   virtual void OnCollectComplete(Ref<Transform> collectRoot);

@@ -144,6 +144,29 @@ TEST_F(LootTest, CoinsCalledInLandWhereTheCollectorWasLastWhenItGoesOnTheWay) {
   }
 }
 
+TEST_F(LootTest, ATrailIsLeftAsTheTemplateSetsItUntilArrival) {
+  const auto collector = SpawnCollector({20, 0, 0});
+  const auto trailing = Spawn("extends: BuildIn/Prefabs/DropItem/Dollar");
+  const auto plain = Spawn(R"(
+extends: BuildIn/Prefabs/DropItem/Coin
+children:
+  Trail: {active: false}
+)",
+                           {2, 0, 0});
+  const auto isTrailing = [](const Ref<SceneObject>& item) {
+    return item->FindChild("Trail")->IsActiveSelf();
+  };
+  app->Wait(1);
+  Bus::Publish(CollectAllCollectibles{collector});
+  app->Wait(0.4);  // Half way.
+  EXPECT_TRUE(isTrailing(trailing));
+  EXPECT_FALSE(isTrailing(plain));
+
+  app->Wait(0.3);
+  EXPECT_FALSE(isTrailing(trailing));
+  EXPECT_FALSE(isTrailing(plain));
+}
+
 TEST_F(LootTest, EveryWeaponCanBeDroppedAndIsUnlockedOnPickUp) {
   SpawnCollector();
   DropItemData entry = Entry("Weapon", 1);
