@@ -60,55 +60,82 @@ bool AdService::CanShowFullScreenAd() const {
 }
 
 void AdService::ShowFullScreenAd(Callback<> onSuccess, Callback<> onFailed, Callback<> onWillShow) {
-  if (_isRequestOpen || !CanShowFullScreenAd()) return onFailed();
-  MAXInterStitialAdInstance.OnClosed = {_request, [this, onSuccess] {
+  if (IsBusy() || !CanShowFullScreenAd() || !MAXInterStitialAdInstance.IsReady()) {
+    return onFailed();
+  }
+  Request& request = Renew(_interstitialRequest);
+  MAXInterStitialAdInstance.OnClosed = {request.callbacks, [this, &request, onSuccess] {
                                           StampClose();
-                                          EndRequest(onSuccess);
+                                          EndRequest(request, onSuccess);
                                         }};
-  BeginRequest(MAXInterStitialAdInstance, std::move(onFailed), std::move(onWillShow));
+  BeginRequest(MAXInterStitialAdInstance, request, std::move(onFailed), std::move(onWillShow));
 }
 
 void AdService::ShowRewardVideoAd(Callback<> onSuccess, Callback<> onFailed,
                                   Callback<> onWillShow) {
-  if (_isRequestOpen || !_isMaxInitialized) return onFailed();
+  // Refused before anything is installed, so that a video still to begin keeps its callbacks.
+  if (IsBusy() || !IsRewardReady()) return onFailed();
+  Request& request = Renew(_videoRequest);
   const auto isRewarded = std::make_shared<bool>(false);
   const auto onReward = [isRewarded, onSuccess] {
     if (!std::exchange(*isRewarded, true)) onSuccess();
     SetAudible(true);
   };
-  const auto onClose = [this, isRewarded, onFailed] {
+  const auto onClose = [this, &request, isRewarded, onFailed] {
     StampClose();
-    EndRequest(*isRewarded ? nullptr : onFailed);
+    EndRequest(request, *isRewarded ? nullptr : onFailed);
   };
-  MaxRewardAdInstance.OnVideoAdSucceeded = {_request, onReward};
-  MaxRewardAdInstance.OnVideoAdClosed = {_request, onClose};
-  BeginRequest(MaxRewardAdInstance, std::move(onFailed), std::move(onWillShow));
+  MaxRewardAdInstance.OnVideoAdSucceeded = {request.callbacks, onReward};
+  MaxRewardAdInstance.OnVideoAdClosed = {request.callbacks, onClose};
+  BeginRequest(MaxRewardAdInstance, request, std::move(onFailed), std::move(onWillShow));
 }
 
-void AdService::BeginRequest(FullScreenAd& unit, Callback<> onFailed, Callback<> onWillShow) {
-  const auto fail = [this, onFailed] { EndRequest(onFailed); };
-  // On real time, as most requests come from under the pause.
-  const float patience = ParameterService::I().GetParam("reward_video_ad_result_timeout");
-  Subscription timeout =
-      patience > 0 ? Timer::After(_request, patience, fail, Clock::Real) : Subscription();
-  unit.OnDisplayed = {_request, [timeout]() mutable { timeout.Dispose(); }};
-  unit.OnFailed = {_request, fail};
-  unit.WillShow = {_request, [onWillShow] {
+bool AdService::IsBusy() const {
+  const auto isBusy = [](const Request& request) {
+    return request.isOpen && (request.hasDisplayed || !request.isLate);
+  };
+  return isBusy(_interstitialRequest) || isBusy(_videoRequest);
+}
+
+AdService::Request& AdService::Renew(Request& request) {
+  request.callbacks.Clear();
+  request.isOpen = request.hasDisplayed = request.isLate = false;
+  return request;
+}
+
+void AdService::BeginRequest(FullScreenAd& unit, Request& request, Callback<> onFailed,
+                             Callback<> onWillShow) {
+  unit.OnDisplayed = {request.callbacks, [&request] {
+                        request.hasDisplayed = true;
+                        SetAudible(false);  // Again, should it have begun late.
+                      }};
+  unit.OnFailed = {request.callbacks,
+                   [this, &request, onFailed] { EndRequest(request, onFailed); }};
+  unit.WillShow = {request.callbacks, [onWillShow] {
                      SetAudible(false);
                      onWillShow();
                    }};
 
-  _isRequestOpen = true;
+  // One that has not been displayed by then stops holding back the others, and a video gives the
+  // audio back, but either still plays out as usual should it begin later. On real time, as most
+  // requests come from under the pause.
+  const auto onLate = [this, &request, isVideo = &unit == &MaxRewardAdInstance] {
+    if (request.hasDisplayed) return;
+    request.isLate = true;
+    if (isVideo && !IsBusy()) SetAudible(true);
+  };
+  const double patience = ParameterService::I().GetParam("reward_video_ad_result_timeout");
+  Timer::After(request.callbacks, patience, onLate, Clock::Real);
+
+  request.isOpen = true;
   if (unit.Show()) return;
-  _isRequestOpen = false;
-  _request.Clear();
+  Renew(request);
   onFailed();
 }
 
-void AdService::EndRequest(Callback<> answer) {
-  _isRequestOpen = false;
-  _request.Clear();
-  SetAudible(true);
+void AdService::EndRequest(Request& request, Callback<> answer) {
+  Renew(request);
+  if (!IsBusy()) SetAudible(true);
   answer();
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Engine/Scene/Scenes.h"
+#include "Shared/Database/DBModel.h"
 #include "Shared/Service/AdService.h"
 #include "Shared/Service/AnalyticsService.h"
 #include "Shared/Service/Purchase/IapProductService.h"
@@ -39,12 +40,12 @@ class Adverts : public testing::Test {
   std::string heard;
 };
 
-TEST_F(Adverts, EveryVideoRequestEndsOnceAndGivesTheAudioBackEvenUnderThePause) {
+TEST_F(Adverts, EveryVideoRequestEndsAtMostOnceAndGivesTheAudioBackEvenUnderThePause) {
   const std::pair<TestApp::Setting, std::string> cases[] = {
       {{"sandbox.adverts.viewer", "watch"}, "show reward "},
       {{"sandbox.adverts.viewer", "skip"}, "show fail "},
       {{"sandbox.adverts.show", "fail"}, "show fail "},
-      {{"sandbox.adverts.show", "silent"}, "show fail "},
+      {{"sandbox.adverts.show", "silent"}, "show "},
       {{"sandbox.adverts.load", "fail"}, "fail "},
   };
   for (const auto& [setting, expected] : cases) {
@@ -73,6 +74,42 @@ TEST_F(Adverts, ASecondRequestOrAVanishedRequesterDoesNotDisturbAVideo) {
   app->Wait(5);
   EXPECT_EQ(heard, "show ");
   EXPECT_TRUE(AdService::I().IsRewardReady());
+}
+
+TEST_F(Adverts, AVideoThatBeginsLateRewardsOnceAndClosesOnce) {
+  Start();
+  app->Set("sandbox.latency", "4");
+  const auto volume = [] { return QMAudioManager::Instance()->SeVolume(); };
+  const auto closedAt = [] {
+    return DBModel::I().Player.PlayerInfo.Value()->LastFullScreenAdWatchedAt;
+  };
+  RequestVideo();
+  app->Wait(3.5);
+  EXPECT_EQ(volume(), 1);
+  // Nothing else is loaded, which must not cost the late one its callbacks.
+  AdService::I().ShowRewardVideoAd(Noting("second "), Noting("refused "), nullptr);
+  app->Wait(1);
+  EXPECT_EQ(volume(), 0);
+  EXPECT_EQ(closedAt(), 0);
+
+  app->Wait(10);
+  EXPECT_EQ(heard, "show refused reward ");
+  EXPECT_EQ(volume(), 1);
+  EXPECT_GT(closedAt(), 0);
+  EXPECT_TRUE(AdService::I().IsRewardReady());
+}
+
+TEST_F(Adverts, AnAdvertThatNeverBeginsHoldsBackOthersOnlyForAWhile) {
+  Start({"sandbox.adverts.show", "silent, succeed"});
+  app->Sandbox().clock.Advance(300);
+  AdService::I().ShowFullScreenAd(Noting("closed "), Noting("fail "), nullptr);
+  app->Wait(1);
+  RequestVideo();
+  app->Wait(3);
+  RequestVideo();
+  app->Wait(5);
+  EXPECT_EQ(heard, "fail show reward ");
+  EXPECT_EQ(QMAudioManager::Instance()->SeVolume(), 1);
 }
 
 TEST_F(Adverts, TheGateKeepsInterstitialsFromTheStartFromEachOtherAndFromBuyers) {

@@ -11,10 +11,10 @@ class FullScreenAd : public QMAbstractAd {
  public:
   void LoadAd(std::string adUnitId);
   bool Show() override;
+  bool IsReady() const;
 
  protected:
   FullScreenAd(Platform::AdFormat format, AdsType type) : _format(format), _type(type) {}
-  bool IsReady() const;
 
  private:
   void OnEvent(Platform::AdEventType event);
