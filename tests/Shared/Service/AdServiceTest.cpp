@@ -112,6 +112,14 @@ TEST_F(Adverts, AnAdvertThatNeverBeginsHoldsBackOthersOnlyForAWhile) {
   EXPECT_EQ(QMAudioManager::Instance()->SeVolume(), 1);
 }
 
+TEST_F(Adverts, TheNextVideoIsAskedForOnlyAfterTheCloseIsHandled) {
+  Start({"sandbox.adverts.viewer", "skip"});
+  const auto onClosed = [this] { app->Set("sandbox.adverts.load", "fail"); };
+  AdService::I().ShowRewardVideoAd(nullptr, {*requester, onClosed}, nullptr);
+  app->Wait(5);
+  EXPECT_FALSE(AdService::I().IsRewardReady());
+}
+
 TEST_F(Adverts, TheGateKeepsInterstitialsFromTheStartFromEachOtherAndFromBuyers) {
   Start();
   AdService& ads = AdService::I();

@@ -45,8 +45,13 @@ void FullScreenAd::OnEvent(Platform::AdEventType event) {
       return OnVideoAdSucceeded();
     case Hidden:
       _isShow = false;
-      Load();
-      return _type == AdsType::Reward ? OnVideoAdClosed() : OnClosed();
+      if (_type != AdsType::Reward) {
+        Load();
+        return OnClosed();
+      }
+      // Whatever the close sets going comes before the next video is asked for.
+      OnVideoAdClosed();
+      return Load();
     case Clicked:
     case RevenuePaid:
       return;
