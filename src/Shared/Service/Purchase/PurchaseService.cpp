@@ -60,14 +60,17 @@ void PurchaseService::Purchase(const IapProductDTO* row, Callback<> onSuccess,
 void PurchaseService::Purchase(const IapProductDTO* row, ReceiptFactory addReceipt,
                                Callback<> onSuccess, Callback<int> onFail) {
   if (!row) return onFail(Code(PurchaseStatus::FailedEntityIsNull));
-  GiveUpCancelWait();
   _isPurchaseProcessing = true;
-  const auto succeed = [this, onSuccess] {
-    _isPurchaseProcessing = false;
+  const int call = ++_purchaseCalls;
+  const auto settle = [this, call] {
+    if (call == _purchaseCalls) _isPurchaseProcessing = false;
+  };
+  const auto succeed = [settle, onSuccess] {
+    settle();
     onSuccess();
   };
-  const auto fail = [this, onFail](int code) {
-    _isPurchaseProcessing = false;
+  const auto fail = [settle, onFail](int code) {
+    settle();
     onFail(code);
   };
   Init({this, [=, this] { DoPurchase(*row, addReceipt, {this, succeed}, {this, fail}); }},
@@ -85,16 +88,26 @@ void PurchaseService::DoPurchase(const IapProductDTO& row, const ReceiptFactory&
 
 void PurchaseService::OnDelivered(const StoreProduct& product) {
   if (_isHoldingDeliveries) return _heldDeliveries.push_back(product);
-  if (!IsOrdered(product)) return OnRestoreProcessing(product, nullptr, nullptr);
-  _restoreTimerDisposable.reset();
-  Run(OnPurchaseProcessing(product, *std::exchange(_order, std::nullopt)));
+  if (IsOrdered(product)) {
+    const Order order = *std::exchange(_order, std::nullopt);
+    EndCancelWait(order.receiptId);
+    Run(OnPurchaseProcessing(product, order));
+    return;
+  }
+  // A purchase cancelled before the latest one began may still be paid while its wait runs.
+  const auto isItsPayment = [&](const CancelWait& wait) { return IsFor(wait.order, product); };
+  const auto wait = std::ranges::find_if(_cancelWaits, isItsPayment);
+  if (wait == _cancelWaits.end()) return OnRestoreProcessing(product, nullptr, nullptr);
+  const Order order = wait->order;
+  _cancelWaits.erase(wait);
+  Run(OnPurchaseProcessing(product, order));
 }
 
-bool PurchaseService::IsOrdered(const StoreProduct& product) const {
+bool PurchaseService::IsFor(const Order& order, const StoreProduct& product) {
   // An earlier purchase of the same product is told apart by having a row of its own.
   const PlayerReceiptService& receipts = PlayerReceiptService::I();
-  return _order && _order->productId == product.id && !receipts.IsGranted(product) &&
-         !receipts.IsOnOtherReceipt(product, _order->receiptId);
+  return order.productId == product.id && !receipts.IsGranted(product) &&
+         !receipts.IsOnOtherReceipt(product, order.receiptId);
 }
 
 void PurchaseService::OnDeferred(const StoreProduct& product) {
@@ -111,16 +124,29 @@ void PurchaseService::OnStoreFailed(const StoreProduct* product, PurchaseFailure
   PlayerReceiptService::I().UpdatePlayerReceipt(_order->receiptId, status, product);
   if (!isCancelled) return _order->onFail(kNotBought);
 
+  // Should the store report the cancel twice, the purchase still hears of it once.
+  EndCancelWait(_order->receiptId);
+  Scope& wait = _cancelWaits.emplace_back(*_order).restoreTimerDisposable;
   // On real time, as the shop pauses the game.
-  const auto giveUp = [this] { GiveUpCancelWait(); };
-  Engine::Timer::After(_restoreTimerDisposable.emplace(), kCancelWaitSeconds, giveUp, Clock::Real);
-  _purchaser.RestoreGooglePlayStore(nullptr, {*_restoreTimerDisposable, giveUp});
+  const auto giveUp = [this, receiptId = _order->receiptId] { GiveUpCancelWait(receiptId); };
+  Engine::Timer::After(wait, kCancelWaitSeconds, giveUp, Clock::Real);
+  _purchaser.RestoreGooglePlayStore(nullptr, {wait, giveUp});
 }
 
-void PurchaseService::GiveUpCancelWait() {
-  if (!_restoreTimerDisposable) return;
-  _restoreTimerDisposable.reset();
-  _order->onFail(kNotBought);
+void PurchaseService::EndCancelWait(int receiptId) {
+  const auto isItsWait = [receiptId](const CancelWait& wait) {
+    return wait.order.receiptId == receiptId;
+  };
+  std::erase_if(_cancelWaits, isItsWait);
+}
+
+void PurchaseService::GiveUpCancelWait(int receiptId) {
+  const auto wait = std::ranges::find(_cancelWaits, receiptId,
+                                      [](const CancelWait& each) { return each.order.receiptId; });
+  if (wait == _cancelWaits.end()) return;
+  const Callback<int> onFail = wait->order.onFail;
+  _cancelWaits.erase(wait);
+  onFail(kNotBought);
 }
 
 Task PurchaseService::OnPurchaseProcessing(StoreProduct product, Order order) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <list>
 #include <optional>
 #include <vector>
 
@@ -59,13 +60,23 @@ class PurchaseService : public Singleton<PurchaseService> {
     Callback<int> onFail;
   };
 
+  /// A cancelled purchase, whose payment may yet come for a short while.
+  struct CancelWait {
+    Order order;
+    /// Owns the wait's timer and the answer of its restore.
+    Scope restoreTimerDisposable;
+  };
+
   void DoPurchase(const IapProductDTO& row, const ReceiptFactory& addReceipt, Callback<> onSuccess,
                   Callback<int> onFail);
   void OnDelivered(const StoreProduct& product);
-  bool IsOrdered(const StoreProduct& product) const;
+  bool IsOrdered(const StoreProduct& product) const { return _order && IsFor(*_order, product); }
+  static bool IsFor(const Order& order, const StoreProduct& product);
   void OnDeferred(const StoreProduct& product);
   void OnStoreFailed(const StoreProduct* product, PurchaseFailureReason reason);
-  void GiveUpCancelWait();
+  /// Ends the wait of a purchase, if it runs, with no answer.
+  void EndCancelWait(int receiptId);
+  void GiveUpCancelWait(int receiptId);
 
   Task OnPurchaseProcessing(StoreProduct product, Order order);
   Task Restore(StoreProduct product, int receiptId, Callback<> onSuccess, Callback<int> onFail);
@@ -78,11 +89,13 @@ class PurchaseService : public Singleton<PurchaseService> {
   /// The latest purchase, until it is delivered. It stays after a reported cancel or failure: a
   /// payment that went through after all has no other receipt row to go to.
   std::optional<Order> _order;
-  /// Owns the wait that follows a cancel, while it runs.
-  std::optional<Scope> _restoreTimerDisposable;
+  /// The waits that follow cancels, while they run. A later purchase leaves them running.
+  std::list<CancelWait> _cancelWaits;
   std::vector<StoreProduct> _heldDeliveries;
   bool _isHoldingDeliveries = true;
   bool _isPurchaseProcessing = false;
+  /// Counts the calls of `Purchase`, so that only the latest one's answer ends its processing.
+  int _purchaseCalls = 0;
   /// A restore is at work on one product.
   bool _isProcessing = false;
 };

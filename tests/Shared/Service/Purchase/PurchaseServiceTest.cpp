@@ -124,6 +124,36 @@ TEST_F(PurchaseTest, TakesADeliveryThatFollowsACancel) {
   EXPECT_EQ(Dollars(), 40);
 }
 
+TEST_F(PurchaseTest, ANewPurchaseLeavesACancelsWaitRunning) {
+  Start();
+  // Paid after all, and delivered by the cancel's restore once the next purchase has begun.
+  app->Set("sandbox.store.payment", "silent, succeed");
+  Buy(kFortyDollars);
+  app->Set("sandbox.latency", "1");
+  app->Set("sandbox.store.buyer", "cancel");
+  Buy(kFortyDollars);
+  app->Wait(1);
+  app->Set("sandbox.store.buyer", "buy");
+  Buy(kNoAds);
+  EXPECT_TRUE(answers.empty());
+  app->Wait(4);
+  EXPECT_EQ(answers, (Ints{kSuccess, kSuccess}));
+  EXPECT_EQ(Receipts(), (Ints{100, 102, 102}));
+  EXPECT_EQ(Dollars(), 40);
+
+  // Never paid, it hears of its cancel when its own wait is over.
+  app->Set("sandbox.latency", "0");
+  answers.clear();
+  app->Set("sandbox.store.buyer", "cancel");
+  Buy(kFortyDollars);
+  app->Set("sandbox.store.buyer", "buy");
+  Buy(kFortyDollars);
+  EXPECT_EQ(answers, Ints{kSuccess});
+  app->Wait(4);
+  EXPECT_EQ(answers, (Ints{kSuccess, 0}));
+  EXPECT_EQ(Dollars(), 80);
+}
+
 TEST_F(PurchaseTest, GrantsADeferredPurchaseWhenItIsPaid) {
   Start();
   app->Set("sandbox.store.defer", "true");
