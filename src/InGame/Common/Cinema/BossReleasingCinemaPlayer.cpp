@@ -9,7 +9,7 @@ REGISTER_COMPONENT(BossReleasingCinemaPlayer);
 
 Task BossReleasingCinemaPlayer::Play() {
   SwitchOn(*_camera, 99);
-  QMAudioManager::Instance()->PlaySE("boss_warning_less_volume");
+  if (const auto audio = QMAudioManager::Instance()) audio->PlaySE("boss_warning_less_volume");
   co_await Delay(2);
   Roar(1);
   co_await Delay(1.5);

@@ -21,7 +21,7 @@ void CinemaPlayer::SwitchOff(VirtualCamera& camera) {
 
 void CinemaPlayer::Roar(float duration) const {
   HapticsService::I().PlayBossTaunt();
-  QMAudioManager::Instance()->PlaySE("monster_growl");
+  if (const auto audio = QMAudioManager::Instance()) audio->PlaySE("monster_growl");
   Transform& shot = _camera->GetTransform();
   Tween::PunchPosition(shot, shot.Forward() * 1.5f, duration, {.vibrato = 210});
 }
