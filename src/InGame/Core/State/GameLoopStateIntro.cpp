@@ -2,6 +2,7 @@
 
 #include "Common/Messages.h"
 #include "InGame/Character/Enemy/EnemyModel.h"
+#include "InGame/Character/Enemy/EnemyVM.h"
 #include "InGame/Character/Player/PlayerCharacterVM.h"
 #include "InGame/Common/Attackable.h"
 #include "InGame/Common/BaseCamp/BaseCampSkinBase.h"
@@ -51,13 +52,15 @@ void GameLoopStateIntro::OnEnter() {
   _introCinema->SetGate(skin->GetFenceGate());
   _introCinema->SetBaseCamp(camp);
   ProtectBaseCamp();
+  WaitForEnemyElimination();
   Run(PlayIntro());
 }
 
 Task GameLoopStateIntro::PlayIntro() {
   co_await _introCinema->Play();
   HomePanel().Show();
-  WaitForEnemyElimination();
+  // With no pursuers there is nothing to wait for once the door has shut.
+  if (!_hasPursuers && !_areEnemiesEliminated) OnAllEnemiesEliminated();
   if (!_areEnemiesEliminated) {
     _goEliminateArrow =
         PointAt(WayPointManager::Instance()->GetWayPoint(WayPointType::EliminateEnemy, 0));
@@ -76,7 +79,17 @@ void GameLoopStateIntro::ProtectBaseCamp() {
 }
 
 void GameLoopStateIntro::WaitForEnemyElimination() {
-  WhenAllDefeated(_introCinema->EnemyModels(), [this](EnemyModel*) { OnAllEnemiesEliminated(); });
+  // Counted from before the cinematic, whose models do not exist yet: a pursuer that falls while it
+  // plays counts at once.
+  const auto living = std::make_shared<int>(0);
+  for (const Ref<EnemyVM>& pursuer : _introCinema->Enemies()) {
+    if (!pursuer || pursuer->GetAttackable()->IsDied().Value()) continue;
+    ++*living;
+    pursuer->GetAttackable()->OnDied.First().Subscribe(this, [this, living] {
+      if (--*living == 0) OnAllEnemiesEliminated();
+    });
+  }
+  _hasPursuers = *living > 0;
 }
 
 void GameLoopStateIntro::OnAllEnemiesEliminated() {

@@ -25,6 +25,7 @@ class GameLoopStateIntro final : public BaseGameLoopState {
   Ref<SurvivorRunCinemaPlayer> _introCinema;
   Ref<TargetArrow> _goEliminateArrow;
   Subscription _baseCampDamageListner;
+  bool _hasPursuers = false;
   bool _areEnemiesEliminated = false;
 };
 
