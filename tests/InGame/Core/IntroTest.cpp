@@ -33,5 +33,41 @@ TEST_F(Intro, PursuersThatFallDuringTheCinematicEndTheIntroAtOnce) {
   EXPECT_TRUE(BeginFight());
 }
 
+// The door shuts at its own moment from the start, and the cinematic is over only when both its
+// shots and the door are done.
+TEST_F(Intro, LastsUntilItsShotsAreOverAndItsDoorHasShut) {
+  struct Case {
+    float gateCloseDelay;
+    double length;
+  };
+  for (const auto [gateCloseDelay, length] : {Case{0.5f, 3}, Case{4, 4}}) {
+    SCOPED_TRACE(gateCloseDelay);
+    AlterStage(0, fmt::format(R"(
+children:
+  Intro:
+    components:
+      SurvivorRunCinemaPlayer:
+        _runCamToShelterCamTransitionDuration: 1
+        _shelterCamToPlayerCamTransitionDuration: 1
+        _cinemaEndDelay: 1
+        _gateCloseDelay: {}
+)",
+                              gateCloseDelay));
+    ASSERT_TRUE(StartAt(kIntroStage));
+    const Ref<EnemyVM> pursuer = Pursuers().front();
+    constexpr double kStep = 0.05;
+    double shutAt = -1;
+    double overAt = -1;
+    for (double time = kStep; time < 6 && overAt < 0; time += kStep) {
+      app->Wait(kStep);
+      if (shutAt < 0 && pursuer->GetState() == EnemyStateType::AttackGate) shutAt = time;
+      if (IsCinematicOver()) overAt = time;
+    }
+    EXPECT_NEAR(shutAt, gateCloseDelay, 0.15);
+    EXPECT_NEAR(overAt, length, 0.15);
+    EXPECT_FALSE(pursuer->GetAttackable()->HasForceField().Value());
+  }
+}
+
 }  // namespace
 }  // namespace Ravelin::InGame

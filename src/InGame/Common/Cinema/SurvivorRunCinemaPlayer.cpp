@@ -37,8 +37,11 @@ Task SurvivorRunCinemaPlayer::Play() {
   _splineFollower->SetFollowing(true);
   StartPursuit();
   StartEscort();
-  Timer::After(this, _gateCloseDelay, [this] { ShutGate(); });
+  // The door keeps its own moment, from the start; a late one holds the intro open until then.
+  co_await WhenAll(PlayShots(), ShutGateLater());
+}
 
+Task SurvivorRunCinemaPlayer::PlayShots() {
   co_await Delay(_runCamToShelterCamTransitionDuration);
   SwitchOff(*_camera);
   SwitchOn(*_shelterCamera, kPriority);
@@ -76,6 +79,11 @@ void SurvivorRunCinemaPlayer::StartEscort() const {
     ally->Init(model);
     ally->SetState(AllyStateType::WalkOnRoad);
   }
+}
+
+Task SurvivorRunCinemaPlayer::ShutGateLater() {
+  co_await Delay(_gateCloseDelay);
+  ShutGate();
 }
 
 void SurvivorRunCinemaPlayer::ShutGate() {

@@ -34,6 +34,9 @@ class SurvivorRunCinemaPlayer final : public CinemaPlayer {
   const std::vector<std::shared_ptr<EnemyModel>>& EnemyModels() const { return _enemyModels; }
 
  private:
+  /// The cameras, and the end of the run.
+  Task PlayShots();
+  Task ShutGateLater();
   void StartPursuit();
   void StartEscort() const;
   void ShutGate();
