@@ -1,8 +1,10 @@
 #include "Engine/Scene/Scenes.h"
+#include "Engine/Ui/Widgets/Text.h"
 #include "InGame/Common/Area/BeginFightArea.h"
 #include "InGame/Common/Collectible/CollectibleItem.h"
 #include "InGame/Common/Spawner/FieldEnemySpawnerVM.h"
 #include "InGame/Core/GameLoopTest.h"
+#include "InGame/UI/Panel/Home/BossHealthUIVM.h"
 
 namespace Ravelin::InGame {
 namespace {
@@ -144,6 +146,52 @@ TEST_F(BossFight, ABossWaveWithNoEnemiesEndsAndTheStageCanBeTaken) {
   ASSERT_TRUE(FightUntil(Phase::Capture));
   EXPECT_EQ(CountEvents("StageClear"), 1);
   EXPECT_TRUE(RaiseFlag());
+}
+
+TEST_F(BossFight, TheReleasedBossIsUnshieldedAndNamedBeforeTheSurvivorLosesItsShield) {
+  ASSERT_TRUE(StartFightAt(kBossStage, /*wave=*/1));
+  const Ref<Attackable> survivor = Game().Player().GetAttackable();
+  ASSERT_TRUE(app->WaitUntil([&] { return survivor->HasForceField().Value(); }, 5));
+  KillEnemies();
+
+  const Ref<BossHealthUIVM> bar = FindComponent<BossHealthUIVM>(Search::All);
+  const Ref<Text> name = bar->GetObject().FindChild("Name")->GetComponent<Text>();
+  bool isBossShielded = true;
+  bool isBarShown = false;
+  std::string shownName;
+  Scope watch;
+  survivor->HasForceField().Where(std::logical_not<>()).First().Subscribe(watch, [&] {
+    isBossShielded = Boss().GetAttackable()->HasForceField().Value();
+    isBarShown = bar->GetObject().IsActiveSelf();
+    shownName = name->GetText();
+  });
+  ASSERT_TRUE(app->WaitUntil([&] { return !survivor->HasForceField().Value(); }, 10));
+  EXPECT_FALSE(isBossShielded);
+  EXPECT_TRUE(isBarShown);
+  EXPECT_EQ(shownName, "Big One");
+  ExpectBossToBeFought();
+}
+
+// A popup's pause is its own: the release, which without its cinematic has no pause of its own to
+// take back, waits for the popup to close rather than lift it.
+TEST_F(BossFight, WithoutItsCinematicAReleaseUnderAPopupWaitsForIt) {
+  tables.SetParameter("play_boss_releasing_cinema", false);
+  tables.SetRows("wave_status_upgrade_reward", fmt::format("1,{},1,1\n", kBossStage));
+  ASSERT_TRUE(StartFightAt(kBossStage, /*wave=*/1));
+  ASSERT_TRUE(Play("wait 3\ntap Close\nuntil time_scale == 1 2"));
+  KillPlayer();
+  ASSERT_TRUE(Play("until enemies == 2 2"));
+  ASSERT_TRUE(Play(R"(
+    until texts has "waves that passed" 10
+    wait 1
+    tap Continue
+    until phase == Fight 5
+    wait 3
+    expect time_scale < 0.001
+    expect enemies == 0
+    tap Close
+  )"));
+  ExpectBossToBeFought();
 }
 
 TEST_F(BossFight, AReleaseThatFallsIntoAGameOverComesAfterTheContinue) {

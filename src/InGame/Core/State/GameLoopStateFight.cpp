@@ -214,18 +214,23 @@ void GameLoopStateFight::ReleaseBossIfOwed() {
   if (!IsBossOwed() || _bossRelease == BossRelease::Playing) return;
   _bossRelease = BossRelease::Playing;
   const Ref<StageVM> stage = CurrentStageData().Stage;
-  if (stage && stage->BossReleaseCinema() &&
-      ParameterService::I().GetBool("play_boss_releasing_cinema")) {
-    Run(PlayBossReleasingCinema());
-    return;
-  }
-  ReleaseBoss();
-  PresentBosses();
+  const bool hasCinematic = stage && stage->BossReleaseCinema() &&
+                            ParameterService::I().GetBool("play_boss_releasing_cinema");
+  Run(PlayBossReleasingCinema(hasCinematic));
 }
 
-Task GameLoopStateFight::PlayBossReleasingCinema() {
-  // Hiding the HUD pauses once and the cinematic takes that back, which must not lift a popup's.
+Task GameLoopStateFight::PlayBossReleasingCinema(bool hasCinematic) {
+  // Both ways take back one pause, which must never be a popup's: the HUD's hiding makes the one
+  // that the cinematic takes back, and without it there is none to take.
   co_await While([] { return TimeManager::Instance()->IsPaused().Value(); });
+
+  if (!hasCinematic) {
+    TimeManager::Instance()->Resume();
+    ReleaseBoss();
+    SetForceFields(_bosses, false);
+    ShowBossHealthBar();
+    co_return EndBossRelease();
+  }
 
   const Ref<PanelManager> panels = PanelManager::Instance();
   const Ref<Attackable> player = _prop->PlayerCharacter()->GetAttackable();
@@ -243,12 +248,14 @@ Task GameLoopStateFight::PlayBossReleasingCinema() {
   if (release.IsActive()) ReleaseBoss();
   release.Dispose();
 
+  SetForceFields(_bosses, false);
   panels->ShowPanel(PanelType::Home);
+  ShowBossHealthBar();
   panels->BossReleasingPanel()->Hide();
   player->SetHasForceField(false);
   if (!_prop->IsGameOver()) Bus::Publish(ResumeMovingRequest{});
   Bus::Publish(EnableInputRequest{});
-  PresentBosses();
+  EndBossRelease();
 }
 
 void GameLoopStateFight::ReleaseBoss() {
@@ -266,13 +273,15 @@ void GameLoopStateFight::SubscribeBossToWaveManager() {
   _prop->WaveManager->InsertEnemyAtWave(CurrentWave(), group.Enemies());
 }
 
-void GameLoopStateFight::PresentBosses() {
-  SetForceFields(_bosses, false);
+void GameLoopStateFight::ShowBossHealthBar() {
   const StageBossDTO* boss = CurrentStageData().Model->StageBoss();
   if (boss && !_bosses.empty()) {
     HomePanel().SetBossName(boss->DisplayName);
     HomePanel().ShowBossHealthUI(_bosses);
   }
+}
+
+void GameLoopStateFight::EndBossRelease() {
   _bossRelease = BossRelease::Done;
   FinishWaveIfOver();
 }

@@ -35,10 +35,13 @@ class GameLoopStateFight final : public BaseGameLoopState {
 
   bool IsBossOwed() const;
   void ReleaseBossIfOwed();
-  Task PlayBossReleasingCinema();
+  /// Without the cinematic, the boss is let loose at once.
+  Task PlayBossReleasingCinema(bool hasCinematic);
   void ReleaseBoss();
   void SubscribeBossToWaveManager();
-  void PresentBosses();
+  /// The bosses' name and health bar on the HUD.
+  void ShowBossHealthBar();
+  void EndBossRelease();
   static void OnAllBossesDied();
 
   /// What lasts until the wave is finished or the state is left.
