@@ -1,6 +1,7 @@
 #include "InGame/Common/Area/HealAreaVM.h"
 #include "InGame/Common/Area/PurchaseAreaVM.h"
 #include "InGame/Core/GameLoopTest.h"
+#include "Shared/Service/BaseCampService.h"
 #include "Shared/Service/WalletService.h"
 
 namespace Ravelin::InGame {
@@ -41,6 +42,17 @@ TEST_F(CampCircles, TwoLevelsAtOnePriceAreBothPaidFor) {
   WalletService::I().SetCoin(1);
   ASSERT_TRUE(Play("until coins == 0 2"));
   EXPECT_EQ(Level(), 2);
+}
+
+TEST_F(CampCircles, ALevelThatIsSetAgainAsksItsWholePrice) {
+  ASSERT_TRUE(StartPaying(Circle<PurchaseAreaVM>()));
+  StandAside();
+  app->Wait(0.2);
+  const BaseCampModel& camp = *Game().Loop().BaseCamp;
+  const int price = camp.GetCurrentUpgradeData()->UpgradePrice;
+  ASSERT_LT(camp.PurchaseArea->Price().Value(), price);
+  BaseCampService::I().SetUpgradeLevel(Level());
+  EXPECT_EQ(camp.PurchaseArea->Price().Value(), price);
 }
 
 TEST_F(CampCircles, APaymentRestsDuringThePause) {

@@ -26,9 +26,9 @@ void BaseCampModel::SetUpgradeLevel(int level) {
   const int last = std::max(static_cast<int>(_upgradeDatas.size()) - 1, 0);
   _upgradeLevel.Set(std::clamp(level, 0, last));
   _isMaxUpgradeLevel.Set(level >= last);
+  // The flag goes first, so that the circle takes the price below; a level that is set again asks
+  // its full price again, even of a payment that is under way.
   const BaseCampUpgradeData* current = GetCurrentUpgradeData();
-  // Setting the same level again must not undo a payment that is under way.
-  if (current == _currentUpgradeData.Value()) return;
   _currentUpgradeData.Set(current);
   if (current && !_isMaxUpgradeLevel.Value()) SetUpgradePrice(current->UpgradePrice);
 }
