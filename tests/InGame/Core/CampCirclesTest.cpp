@@ -55,6 +55,19 @@ TEST_F(CampCircles, ALevelThatIsSetAgainAsksItsWholePrice) {
   EXPECT_EQ(camp.PurchaseArea->Price().Value(), price);
 }
 
+TEST_F(CampCircles, ABoughtLevelPopsTheBuildingToTheScaleItHad) {
+  BaseCampModel& camp = *Game().Loop().BaseCamp;
+  Transform& building = Game().Camp().GetObject().FindDescendant("Building")->GetTransform();
+  building.SetLocalScale(1.5f);
+  camp.Upgrade();
+  app->Wait(0.05);
+  EXPECT_LT(building.LocalScale().x, 1.5f) << "it grows from nothing";
+  camp.Upgrade();
+  app->Wait(0.5);
+  EXPECT_EQ(camp.UpgradeLevel().Value(), 2);
+  EXPECT_NEAR(building.LocalScale().x, 1.5f, 1e-4) << "also when the second came during the first";
+}
+
 TEST_F(CampCircles, APaymentRestsDuringThePause) {
   ASSERT_TRUE(StartPaying(Circle<PurchaseAreaVM>()));
   ASSERT_TRUE(Play("tap Pause\nuntil time_scale < 0.001 1"));

@@ -111,7 +111,7 @@ void BaseCampVM::ApplyLevel(const BaseCampUpgradeData& level) const {
   _prop->HealArea->SetCoinsPerSecond(static_cast<float>(level.HealPrice));
 }
 
-void BaseCampVM::OnUpgraded() const {
+void BaseCampVM::OnUpgraded() {
   Pop(kPopTime);
   ParticleSystem::PlayOnce(_upgradeEffect, GetTransform().Position());
   _purchaseArea->ResetStayProgress();
@@ -176,8 +176,11 @@ void BaseCampVM::Restore() {
   Pop(kRestoreTime);
 }
 
-void BaseCampVM::Pop(float duration) const {
-  Tween::Scale(_meshRoot, 1.f, duration).From(0).SetEase(Ease::OutBack);
+void BaseCampVM::Pop(float duration) {
+  // A pop that is under way has already taken the building's own scale for its end.
+  if (!_pop.IsActive()) _popScale = _meshRoot->LocalScale();
+  _pop.Kill();
+  _pop = Tween::Scale(_meshRoot, _popScale, duration).From(0).SetEase(Ease::OutBack);
 }
 
 void BaseCampVM::FocusCamera() const { _camera->SetPriority(kCameraPriority); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Tween/Ease.h"
+#include "Engine/Tween/Tween.h"
 #include "InGame/Common/BaseCamp/BaseCampModel.h"
 #include "Shared/MVVM/VM.h"
 
@@ -42,12 +42,13 @@ class BaseCampVM final : public VM<BaseCampModel> {
   void Bind() override;
   void SetEvent() override;
   void ApplyLevel(const BaseCampUpgradeData& level) const;
-  void OnUpgraded() const;
+  void OnUpgraded();
   Task Drive(Vec3 position, Quat rotation, Callback<> onClose);
   Task ScaleBuilding(float scale, Ease ease) const;
   Task Collapse();
   void Restore();
-  void Pop(float duration) const;
+  /// Grows the building from nothing to the scale that it has.
+  void Pop(float duration);
 
   static inline Ref<BaseCampVM> _instance;
 
@@ -75,6 +76,8 @@ class BaseCampVM final : public VM<BaseCampModel> {
   Vec3 _meshPosition;
   Quat _meshRotation;
   Scope _collapse;
+  Tween _pop;
+  Vec3 _popScale{1.f};
 };
 
 }  // namespace Ravelin::InGame
