@@ -1,5 +1,7 @@
+#include "Engine/Ui/Widgets/Text.h"
 #include "InGame/Common/Area/HealAreaVM.h"
 #include "InGame/Common/Area/PurchaseAreaVM.h"
+#include "InGame/Common/Area/StayArea.h"
 #include "InGame/Core/GameLoopTest.h"
 #include "Shared/Service/BaseCampService.h"
 #include "Shared/Service/WalletService.h"
@@ -66,6 +68,34 @@ TEST_F(CampCircles, ABoughtLevelPopsTheBuildingToTheScaleItHad) {
   app->Wait(0.5);
   EXPECT_EQ(camp.UpgradeLevel().Value(), 2);
   EXPECT_NEAR(building.LocalScale().x, 1.5f, 1e-4) << "also when the second came during the first";
+}
+
+TEST_F(CampCircles, TheLastLevelWritesMaxThenStartsTheStayAgainAndHidesIt) {
+  const auto levels = static_cast<int>(BaseCampService::I().BaseCampDataList().size());
+  BaseCampService::I().SetUpgradeLevel(levels - 2);
+  const PurchaseAreaVM& circle = Circle<PurchaseAreaVM>();
+  StayArea& stay = *circle.GetObject().GetComponentInChildren<StayArea>();
+  const Text& label = *circle.GetObject().FindDescendant("Caption")->GetComponent<Text>();
+  ASSERT_TRUE(StartPaying(circle));
+  ASSERT_TRUE(app->WaitUntil([&] { return stay.StayTimeScale().Value() == 1; }, 2));
+
+  std::vector<std::string> heard;
+  const auto hear = [&](std::string_view what) {
+    heard.push_back(fmt::format("{} {} {}", what, label.GetText(),
+                                stay.GetObject().IsActiveSelf() ? "shown" : "hidden"));
+  };
+  Scope scope;
+  stay.OnStayEnd.Subscribe(scope, [&] { hear("end"); });
+  stay.OnStayBegin.Subscribe(scope, [&] { hear("begin"); });
+  stay.OnComplete.Subscribe(scope, [&] { hear("complete"); });
+  ASSERT_TRUE(
+      app->WaitUntil([] { return Game().Loop().BaseCamp->IsMaxUpgradeLevel().Value(); }, 30));
+  EXPECT_THAT(heard, testing::ElementsAre("end MAX shown", "begin MAX shown", "end MAX hidden"));
+
+  const int coins = Coins();
+  app->Wait(2);
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(stay.StayTimeScale().Value(), 0);
 }
 
 TEST_F(CampCircles, APaymentRestsDuringThePause) {

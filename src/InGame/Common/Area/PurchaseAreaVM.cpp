@@ -28,8 +28,12 @@ void PurchaseAreaVM::Bind() {
   Merge(_prop->Price().AsUnit(), _prop->IsMaxLevel().AsUnit()).Subscribe(this, [this] {
     _text->SetText(_prop->IsMaxLevel().Value() ? "MAX" : std::to_string(_prop->Price().Value()));
   });
-  _prop->IsMaxLevel().Subscribe(
-      this, [this](bool isMax) { isMax ? _stayArea->Hide() : _stayArea->Show(); });
+  // After the label: the one who stands here starts the stay again, with nothing left to pay.
+  _prop->IsMaxLevel().Subscribe(this, [this](bool isMax) {
+    if (!isMax) return _stayArea->Show();
+    _stayArea->ResetStayTimeScale();
+    _stayArea->Hide();
+  });
 }
 
 void PurchaseAreaVM::SetEvent() {
