@@ -26,10 +26,10 @@ void GateGroup::Prepare() {
 void GateGroup::SetLowered(bool isLowered, bool isInstant) {
   Prepare();
   if (std::exchange(_isLowered, isLowered) == isLowered) return;
-  const float height = *_standingHeight + (isLowered ? _lowerHeight : 0);
   _motion.Clear();
-  _motion.Run(isInstant ? Swing(isInstant) : Animate(height));
+  _motion.Run(isInstant ? Swing(isInstant) : Animate());
   if (!isInstant) return;
+  const float height = *_standingHeight + (isLowered ? _lowerHeight : 0);
   const Vec3 position = _gateGroupRoot->LocalPosition();
   _gateGroupRoot->SetLocalPosition({position.x, height, position.z});
 }
@@ -40,11 +40,16 @@ Task GateGroup::Swing(bool isInstant) const {
   co_await swing;
 }
 
-Task GateGroup::Animate(float height) {
+Task GateGroup::Animate() {
   if (const auto audio = QMAudioManager::Instance(); audio && !_sound.empty())
     audio->PlaySE(_sound);
   co_await Swing(/*isInstant=*/false);
-  co_await Tween::LocalMoveY(_gateGroupRoot, height, _closeDuration);
+  // It sinks by its depth from wherever it stands then, and rises back to where it stood.
+  if (_isLowered) {
+    co_await Tween::LocalMoveY(_gateGroupRoot, _lowerHeight, _closeDuration).SetRelative();
+  } else {
+    co_await Tween::LocalMoveY(_gateGroupRoot, *_standingHeight, _closeDuration);
+  }
 }
 
 }  // namespace Ravelin::InGame

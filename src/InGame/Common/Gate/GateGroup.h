@@ -22,7 +22,7 @@ class GateGroup final : public Component {
   void Prepare();
   void SetLowered(bool isLowered, bool isInstant);
   Task Swing(bool isInstant) const;
-  Task Animate(float height);
+  Task Animate();
 
   Ref<Transform> _gateGroupRoot;
   Ref<GateBase> _gate;
