@@ -6,6 +6,7 @@
 namespace Ravelin::InGame {
 
 void TutorialTaskAvoidEnemy::OnBegin() {
+  TutorialTaskBase::OnBegin();
   if (const auto popup = PopupManager::Instance()->Create<AvoidEnemyPopUp>("", LoadType::BuildIn)) {
     popup->Init();
     popup->Show();

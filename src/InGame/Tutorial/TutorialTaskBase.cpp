@@ -17,6 +17,8 @@ void TutorialTaskBase::Complete() {
   _onComplete.Emit();
 }
 
+void TutorialTaskBase::OnBegin() { _tokenRegistration.Clear(); }
+
 void TutorialTaskBase::OnEnd() {
   _isEnded = true;
   _onEnd.Emit();

@@ -16,9 +16,13 @@ class TutorialTaskBase {
   virtual void Init() {}
   /// The task may end inside this call.
   void Begin() { OnBegin(); }
+  /// For a task that has something to do in every frame; none has.
+  virtual void OnUpdate() {}
   /// Ends it without saving, so that it can be given again.
   virtual void Cancel();
   virtual void Complete();
+  /// Whether another task may follow this one; any may.
+  virtual bool CanTransitionTo(TutorialTaskType /*type*/) const { return true; }
 
   bool IsEnded() const { return _isEnded; }
   const Subject<>& OnComplete() const { return _onComplete; }
@@ -26,7 +30,8 @@ class TutorialTaskBase {
   const Subject<>& OnEndAsObservable() const { return _onEnd; }
 
  protected:
-  virtual void OnBegin() = 0;
+  /// An override calls this first. It lets go of all that an earlier beginning waited for.
+  virtual void OnBegin();
   /// An override calls this first, then removes what it showed.
   virtual void OnEnd();
   static TutorialPanelVM& TutorialPanel();

@@ -7,6 +7,7 @@
 namespace Ravelin::InGame {
 
 void TutorialTaskBuildTurret::OnBegin() {
+  TutorialTaskBase::OnBegin();
   const int spotId = StageProgressService::I().GetTotalStage() - 1;
   const Ref<WayPoint> wayPoint = PointAt(WayPointType::Turret, spotId);
   if (!wayPoint) return;

@@ -10,7 +10,10 @@ class TutorialTaskCollectCoin final : public TutorialArrowTask {
   TutorialTaskType Type() const override { return TutorialTaskType::GetCoins; }
 
  private:
-  void OnBegin() override { LeadTo(WayPointType::Coin, 0); }
+  void OnBegin() override {
+    TutorialTaskBase::OnBegin();
+    LeadTo(WayPointType::Coin, 0);
+  }
 };
 
 }  // namespace Ravelin::InGame

@@ -12,6 +12,7 @@ class TutorialTaskGoFight final : public TutorialArrowTask {
 
  private:
   void OnBegin() override {
+    TutorialTaskBase::OnBegin();
     LeadTo(WayPointType::BattleCircle, StageProgressService::I().GlobalStageId());
   }
 };

@@ -12,6 +12,7 @@
 namespace Ravelin::InGame {
 
 void TutorialTaskGoInventoryAndLevelUpWeapon::OnBegin() {
+  TutorialTaskBase::OnBegin();
   TutorialPanelVM& panel = TutorialPanel();
   _weaponCell = panel.WeaponCell();
   _weaponCellModel = panel.GetWeaponCellModel();

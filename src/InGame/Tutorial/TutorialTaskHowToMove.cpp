@@ -6,6 +6,7 @@
 namespace Ravelin::InGame {
 
 void TutorialTaskHowToMove::OnBegin() {
+  TutorialTaskBase::OnBegin();
   TutorialPanel().ShowInputFrame();
   PlayerControllerVM::Controller()
       ->MoveInputAxis()

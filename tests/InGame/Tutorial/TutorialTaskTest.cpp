@@ -39,6 +39,30 @@ TEST_F(TutorialTasks, UpgradeLessonPaysExactlyAndLeavesOnlyTheGuidedTaps) {
   EXPECT_FALSE(IsPaused());
 }
 
+/// Counts the signals that it hears while it runs.
+class Lesson final : public TutorialTaskBase {
+ public:
+  Subject<> signal;
+  int heard = 0;
+
+ private:
+  void OnBegin() override {
+    TutorialTaskBase::OnBegin();
+    signal.Subscribe(_tokenRegistration, [this] { ++heard; });
+  }
+};
+
+TEST(TutorialTask, BegunAgainItWaitsOnlyForWhatItsLastBeginningAsked) {
+  Lesson lesson;
+  lesson.Begin();
+  lesson.Begin();
+  lesson.signal.Emit();
+  EXPECT_EQ(lesson.heard, 1);
+  lesson.Cancel();
+  lesson.signal.Emit();
+  EXPECT_EQ(lesson.heard, 1);
+}
+
 TEST_F(TutorialTasks, WarningIsGivenOnce) {
   Give<TutorialTaskAvoidEnemy>()->Begin();
   EXPECT_FALSE(Give<TutorialTaskAvoidEnemy>());
