@@ -8,7 +8,8 @@ namespace Ravelin::InGame {
 namespace {
 
 constexpr float kFadeTime = 0.5f;
-/// Keeps it clear of the ground and of what is painted on that.
+/// Keeps it clear of the ground and of what is painted on that: at the survivor's feet the line
+/// would pass under the road, which lies a little above the ground.
 constexpr float kLift = 0.08f;
 
 }  // namespace
