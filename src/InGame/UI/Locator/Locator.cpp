@@ -41,19 +41,24 @@ void Locator::SetTarget(Ref<Transform> target, Ref<Attackable> attackable) {
 void Locator::OnTargetUpdate(const Ref<Transform>& target) {
   _targetUpdater.Dispose();
   if (!target || !_camera) return FadeTo(0, 0);
+  // The health shown belonged to the old target; a new attackable, if any, follows at once.
+  _healthUpdater.Clear();
   _targetUpdater = Every(Phase::FrameStreams, target,
                          [this, target] { UpdateTargetPosition(target->Position()); });
 }
 
 void Locator::OnAttackableUpdate(const Ref<Attackable>& attackable) {
-  _healthUpdater.Dispose();
+  _healthUpdater.Clear();
   if (!attackable) return;
-  _healthUpdater =
-      CombineLatest(attackable->Health(), attackable->MaxHealth(), &Ratio)
-          .Subscribe(this, [this](float share) {
-            _healthIndicator->SetFillAmount(share);
-            _healthIndicator->SetColor(HealthColor(_zeroHealthColor, _maxHealthColor, share));
-          });
+  CombineLatest(attackable->Health(), attackable->MaxHealth(), &Ratio)
+      .Subscribe(_healthUpdater, [this](float share) {
+        _healthIndicator->SetFillAmount(share);
+        _healthIndicator->SetColor(HealthColor(_zeroHealthColor, _maxHealthColor, share));
+      });
+  // The ring keeps its last state once the target's object is gone.
+  if (const Ref<Transform>& target = _target.Value()) {
+    target->GetObject().OnDestroyed().Subscribe(_healthUpdater, [this] { _healthUpdater.Clear(); });
+  }
 }
 
 void Locator::UpdateTargetPosition(Vec3 position) {

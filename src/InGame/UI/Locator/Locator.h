@@ -34,7 +34,8 @@ class Locator final : public Component {
   Property<Ref<Transform>> _target;
   Property<Ref<Attackable>> _attackable;
   Subscription _targetUpdater;
-  Subscription _healthUpdater;
+  /// The health subscription, and the watch that ends it with the target's object.
+  Scope _healthUpdater;
   Ref<Camera> _camera;
   Ref<RectTransform> _rectTransform;
 };

@@ -16,7 +16,11 @@ Ref<Locator> LocatorManager::CreateLocator(LocatorType type) const {
   const Template prefab =
       QMResource::LoadPrefab(fmt::format("Prefabs/UI/Locator/{}", EnumName(type)));
   const auto locator = Instantiate<Locator>(prefab, _locatorRoot);
-  if (locator) locator->Init();
+  if (!locator) return nullptr;
+  // Whatever pose the template was saved with, a pointer starts in the middle of the HUD.
+  locator->GetTransform().SetLocalPosition({});
+  locator->GetTransform().SetLocalScale(1);
+  locator->Init();
   return locator;
 }
 
