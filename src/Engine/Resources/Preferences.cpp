@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <limits>
 
 #include "Engine/Core/Log.h"
 
@@ -16,7 +17,7 @@ void Preferences::Open(std::filesystem::path file) {
   const Json stored = Json::parse(std::ifstream(_file), nullptr, /*allow_exceptions=*/false);
   if (!stored.is_object()) return;
   for (const auto& entry : stored.items()) {
-    if (entry.value().is_number_integer()) _values[entry.key()] = entry.value().get<int>();
+    if (entry.value().is_number_integer()) _values[entry.key()] = entry.value().get<std::int64_t>();
     if (entry.value().is_string()) _values[entry.key()] = entry.value().get<std::string>();
   }
 }
@@ -27,13 +28,22 @@ T Preferences::Get(const std::string& key, const T& fallback) const {
   return value ? *value : fallback;
 }
 
-int Preferences::GetInt(const std::string& key, int fallback) const { return Get(key, fallback); }
+int Preferences::GetInt(const std::string& key, int fallback) const {
+  const std::int64_t value = GetLong(key, fallback);
+  const bool fits =
+      value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+  return fits ? static_cast<int>(value) : fallback;
+}
+
+std::int64_t Preferences::GetLong(const std::string& key, std::int64_t fallback) const {
+  return Get(key, fallback);
+}
 
 std::string Preferences::GetString(const std::string& key, const std::string& fallback) const {
   return Get(key, fallback);
 }
 
-void Preferences::SetInt(const std::string& key, int value) {
+void Preferences::SetLong(const std::string& key, std::int64_t value) {
   _values[key] = value;
   Save();
 }

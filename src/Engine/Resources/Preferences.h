@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -10,7 +11,8 @@
 namespace Engine {
 
 /// Small values by key that outlast the run, in a JSON file. Each change is written at once.
-/// A key that holds the other type reads as missing.
+/// A key that holds the other type reads as missing, and so does a whole number beyond `int` for
+/// `GetInt`.
 class Preferences : public Singleton<Preferences> {
  public:
   /// For the host. A damaged file counts as an empty one: nothing of worth belongs here.
@@ -18,10 +20,12 @@ class Preferences : public Singleton<Preferences> {
   void Open(std::filesystem::path file);
 
   int GetInt(const std::string& key, int fallback = 0) const;
+  std::int64_t GetLong(const std::string& key, std::int64_t fallback = 0) const;
   std::string GetString(const std::string& key, const std::string& fallback = {}) const;
   bool HasKey(const std::string& key) const { return _values.contains(key); }
 
-  void SetInt(const std::string& key, int value);
+  void SetInt(const std::string& key, int value) { SetLong(key, value); }
+  void SetLong(const std::string& key, std::int64_t value);
   void SetString(const std::string& key, const std::string& value);
 
  private:
@@ -30,7 +34,7 @@ class Preferences : public Singleton<Preferences> {
   void Save() const;
 
   std::filesystem::path _file;
-  std::map<std::string, std::variant<int, std::string>> _values;
+  std::map<std::string, std::variant<std::int64_t, std::string>> _values;
 };
 
 }  // namespace Engine

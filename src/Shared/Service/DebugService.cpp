@@ -1,7 +1,5 @@
 #include "Shared/Service/DebugService.h"
 
-#include <cstdlib>
-
 #include "Common/Messages.h"
 #include "Engine/Resources/Preferences.h"
 #include "Shared/Utility/Global/GlobalMasterEnv.h"
@@ -25,12 +23,12 @@ struct UnsavedSwitches : Singleton<UnsavedSwitches> {
 bool DebugService::IsManualDateTime() { return SaveFileUtility::Get(kIsManualDateTime, false); }
 
 std::int64_t DebugService::GetManualDiffTime() {
-  return std::strtoll(SaveFileUtility::GetStr(kManualDiffTime, "0").c_str(), nullptr, 10);
+  return SaveFileUtility::GetLong(kManualDiffTime, 0);
 }
 
 void DebugService::SetManualDateTime(bool isManual, std::int64_t manualDiffTime) {
   SaveFileUtility::Set(kIsManualDateTime, isManual);
-  SaveFileUtility::SetStr(kManualDiffTime, std::to_string(manualDiffTime));
+  SaveFileUtility::SetLong(kManualDiffTime, manualDiffTime);
 }
 
 bool DebugService::IsForceUpdateMaster() {

@@ -59,4 +59,12 @@ void SetStr(const std::string& key, const std::string& value) {
   Preferences::I().SetString(SwitchKey(key), value);
 }
 
+std::int64_t GetLong(const std::string& key, std::int64_t defaultValue) {
+  return Preferences::I().GetLong(SwitchKey(key), defaultValue);
+}
+
+void SetLong(const std::string& key, std::int64_t value) {
+  Preferences::I().SetLong(SwitchKey(key), value);
+}
+
 }  // namespace Ravelin::SaveFileUtility

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 /// Reads "Data.bytes", a JSON object from tag to text that comes with the app and holds its keys,
@@ -19,5 +20,9 @@ bool Get(const std::string& key, bool defaultValue);
 std::string GetStr(const std::string& key, const std::string& defaultValue);
 void Set(const std::string& key, bool value);
 void SetStr(const std::string& key, const std::string& value);
+
+// A whole number of 64 bits. Reading one that is not stored stores nothing.
+std::int64_t GetLong(const std::string& key, std::int64_t defaultValue);
+void SetLong(const std::string& key, std::int64_t value);
 
 }  // namespace Ravelin::SaveFileUtility

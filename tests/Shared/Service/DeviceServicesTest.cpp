@@ -1,3 +1,7 @@
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
 #include "Platform/Device.h"
 #include "Platform/Services.h"
 #include "Shared/Service/DebugService.h"
@@ -11,6 +15,8 @@
 
 namespace Ravelin {
 namespace {
+
+using Json = nlohmann::json;
 
 using DeviceServicesTest = ServiceTest;
 
@@ -101,6 +107,9 @@ TEST_F(DeviceServicesTest, DeveloperSwitchesAreKeptButForTheFrameCounter) {
   EXPECT_TRUE(DebugService::IsManualDateTime());
   EXPECT_EQ(DebugService::GetManualDiffTime(), -5'000'000'000);
   EXPECT_FALSE(DebugService::IsFPSCounterVisible());
+  // The offset is kept as a whole number, not as text.
+  const Json stored = Json::parse(std::ifstream(app->DataFolder() / "preferences.json"));
+  EXPECT_EQ(stored.at("switch.manualDiffTime"), Json(-5'000'000'000));
 }
 
 }  // namespace
