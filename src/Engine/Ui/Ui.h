@@ -17,3 +17,4 @@
 #include "Engine/Ui/Widgets/Text.h"
 #include "Engine/Ui/Widgets/TextField.h"
 #include "Engine/Ui/Widgets/Toggle.h"
+#include "Engine/Ui/Widgets/ToggleGroup.h"

@@ -7,6 +7,7 @@
 #include "Engine/Ui/Widgets/Text.h"
 #include "Engine/Ui/Widgets/TextField.h"
 #include "Engine/Ui/Widgets/Toggle.h"
+#include "Engine/Ui/Widgets/ToggleGroup.h"
 #include "Shared/Utility/Extention/ObservableExtension.h"
 
 namespace Ravelin::DebugMenu {
@@ -54,9 +55,11 @@ void ToggleItem::Describe(Fields& fields) {
   fields.Required("_toggle", _toggle);
 }
 
-void ToggleItem::Init(const std::string& title, const Callback<bool>& action, bool isOn) {
+void ToggleItem::Init(const std::string& title, const Callback<bool>& action, bool isOn,
+                      const Ref<ToggleGroup>& group) {
   SetTitle(title);
   _toggle->SetOnWithoutNotify(isOn);
+  if (group) _toggle->SetGroup(group);
   _toggle->OnValueChanged().Subscribe(this, action);
   _btn->OnClick().Subscribe(this, [this] { _toggle->SetOn(!_toggle->IsOn()); });
 }

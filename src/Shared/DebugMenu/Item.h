@@ -9,6 +9,7 @@ class Button;
 class Text;
 class TextField;
 class Toggle;
+class ToggleGroup;
 }  // namespace Engine
 
 namespace Ravelin::DebugMenu {
@@ -28,11 +29,13 @@ class Item : public Component {
   Ref<Button> _btn;
 };
 
-/// A row with a switch, which a tap anywhere on the row flips.
+/// A row with a switch, which a tap anywhere on the row flips. In a group, switching it on switches
+/// the others off.
 class ToggleItem final : public Item {
  public:
   void Describe(Fields& fields) override;
-  void Init(const std::string& title, const Callback<bool>& action, bool isOn);
+  void Init(const std::string& title, const Callback<bool>& action, bool isOn,
+            const Ref<ToggleGroup>& group);
 
  private:
   Ref<Toggle> _toggle;

@@ -44,9 +44,9 @@ Ref<Item> ListView::AddItem(const std::string& title, const Callback<>& action) 
   return AddRow<Item>("Item", title, action);
 }
 
-Ref<ToggleItem> ListView::AddItem(const std::string& title, const Callback<bool>& action,
-                                  bool isOn) {
-  return AddRow<ToggleItem>("ToggleItem", title, action, isOn);
+Ref<ToggleItem> ListView::AddItem(const std::string& title, const Callback<bool>& action, bool isOn,
+                                  const Ref<ToggleGroup>& group) {
+  return AddRow<ToggleItem>("ToggleItem", title, action, isOn, group);
 }
 
 Ref<InputFieldItem> ListView::AddInputItem(const std::string& title, const Callback<int>& action) {

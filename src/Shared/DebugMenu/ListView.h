@@ -21,7 +21,9 @@ class ListView final : public Component {
 
   void AddMenu(const std::string& title, const Callback<>& action) { AddItem(title, action); }
   Ref<Item> AddItem(const std::string& title, const Callback<>& action);
-  Ref<ToggleItem> AddItem(const std::string& title, const Callback<bool>& action, bool isOn);
+  /// A switch row, which joins the group when one is given.
+  Ref<ToggleItem> AddItem(const std::string& title, const Callback<bool>& action, bool isOn,
+                          const Ref<ToggleGroup>& group = nullptr);
   Ref<InputFieldItem> AddInputItem(const std::string& title, const Callback<int>& action);
   Ref<InputTextFieldItem> AddInputItem(const std::string& title,
                                        const Callback<std::string>& action);

@@ -132,6 +132,29 @@ TEST_F(PointerTest, AToggleReportsChangesAndShowsItsState) {
   EXPECT_THAT(heard, ElementsAre(true, false));
 }
 
+TEST_F(PointerTest, AToggleGroupKeepsOneOnUnlessItMayHaveNone) {
+  Show(R"(
+  Group: {components: {ToggleGroup: }}
+  Left: {template: Prefabs/Ui/Toggle}
+  Right: {template: Prefabs/Ui/Toggle})");
+  std::vector<std::string> heard;
+  for (const char* name : {"Left", "Right"}) {
+    Get<Toggle>(name)->OnValueChanged().Subscribe(
+        scope, [&heard, name](bool on) { heard.push_back(fmt::format("{} {}", name, on)); });
+  }
+  const Ref<ToggleGroup> group = Get<ToggleGroup>("Group");
+  Get<Toggle>("Left")->SetOn(true);
+  Get<Toggle>("Left")->SetGroup(group);
+  Get<Toggle>("Right")->SetGroup(group);
+  Get<Toggle>("Right")->SetOn(true);
+  Get<Toggle>("Right")->SetOn(false);
+  EXPECT_TRUE(Get<Toggle>("Right")->IsOn());
+
+  group->SetAllowSwitchOff(true);
+  Get<Toggle>("Right")->SetOn(false);
+  EXPECT_THAT(heard, ElementsAre("Left true", "Left false", "Right true", "Right false"));
+}
+
 TEST_F(PointerTest, ATextFieldKeepsTheKeysUntilATouchElsewhere) {
   Show("\n  Name: {template: Prefabs/Ui/TextField, components: {TextField: {maxLength: 3}}}");
   Send::Typed("early");

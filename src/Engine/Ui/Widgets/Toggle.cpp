@@ -1,6 +1,7 @@
 #include "Engine/Ui/Widgets/Toggle.h"
 
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Ui/Widgets/ToggleGroup.h"
 
 namespace Engine {
 
@@ -15,8 +16,23 @@ void Toggle::Describe(Fields& fields) {
 
 void Toggle::SetOn(bool isOn) {
   if (isOn == _isOn) return;
+  if (!isOn && _group && !_group->AllowsSwitchOff()) return;
+  Switch(isOn);
+}
+
+void Toggle::Switch(bool isOn) {
   SetOnWithoutNotify(isOn);
+  // Those switched off tell so before this one tells that it is on.
+  if (isOn && _group) _group->SwitchOthersOff(*this);
   _onValueChanged->Emit(isOn);
+}
+
+void Toggle::SetGroup(Ref<ToggleGroup> group) {
+  if (_group) _group->Remove(*this);
+  _group = group;
+  if (!_group) return;
+  _group->Add(*this);
+  if (_isOn) _group->SwitchOthersOff(*this);
 }
 
 void Toggle::SetOnWithoutNotify(bool isOn) {
