@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Playtest/Play.h"
+#include "Shared/DebugMenu/ListView.h"
 #include "Shared/Service/BaseCampService.h"
 #include "Shared/Service/InterCoolDownService.h"
 #include "Shared/Service/PlayerService.h"
@@ -99,6 +100,16 @@ TEST_F(DeveloperMenu, SwitchesBoostsNamesTheMasterAndRestoresPurchases) {
   Open("CloseList");
   Open("課金");
   Do("expect texts has 購入済み");
+}
+
+TEST_F(DeveloperMenu, ItsButtonOpensAFurtherListOnlyAfterAPause) {
+  const auto lists = [] { return FindComponents<DebugMenu::ListView>().size(); };
+  Do("tap DEV\nwait 0.1");
+  EXPECT_EQ(lists(), 1);
+  Do("wait 0.3\ntap DEV\nwait 0.1");
+  EXPECT_EQ(lists(), 2);
+  Do("tap CloseList\nwait 0.4\nexpect texts has インゲーム");
+  EXPECT_EQ(lists(), 1);
 }
 
 TEST_F(DeveloperMenu, ShowsThePremiumOffer) {
