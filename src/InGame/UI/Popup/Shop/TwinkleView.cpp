@@ -24,8 +24,8 @@ void TwinkleView::Play() {
     }
     start += _twinkleDelay;
   }
-  _seq.SetClock(Clock::Real);
-  if (IsActiveAndEnabled()) _seq.Play();
+  _seq.SetClock(Clock::Real).Play();
+  _isPlaying = true;
 }
 
 }  // namespace Ravelin::InGame

@@ -15,15 +15,22 @@ namespace Ravelin::InGame {
 class TwinkleView final : public Component {
  public:
   void Describe(Fields& fields) override;
+  /// Each call starts one more round of sparkles; those started before go on beside it.
   void Play();
 
  private:
-  void OnEnable() override { _seq.Restart(); }
-  void OnDisable() override { _seq.Pause(); }
+  void OnEnable() override {
+    if (_isPlaying) _seq.Restart();
+  }
+  void OnDisable() override {
+    if (_isPlaying) _seq.Pause();
+  }
 
   std::vector<Ref<Image>> _twinkles;
   float _twinkleDur = 0.6f;
   float _twinkleDelay = 0.2f;
+  bool _isPlaying = false;
+  /// The latest round.
   Sequence _seq;
 };
 

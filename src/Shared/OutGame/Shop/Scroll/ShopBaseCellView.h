@@ -19,6 +19,7 @@ class ShopBaseCellView : public Component {
   virtual void Init(const ShopData& data);
   virtual void SetInput(bool enable);
 
+  /// The entry's row id; 0 for the tiles of coins and dollars, which are never taken away.
   int ShopId() const { return _shopId; }
   const Subject<>& OnClick() const;
   void SetBtnText(bool enable, const std::string& text) const;

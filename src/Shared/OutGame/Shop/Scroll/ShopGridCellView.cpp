@@ -40,7 +40,8 @@ void ShopGridCellView::Describe(Fields& fields) {
 }
 
 void ShopGridCellView::Init(const ShopData& data) {
-  ShopBaseCellView::Init(data);
+  // Not the base's: coins and dollars are never taken off the list, so the cell keeps no row id,
+  // and its label depends on how the entry is paid for.
   _data = data;
   _thumb->SetSprite(QMResource::LoadSprite(data.Dto->ImgName));
   _count->SetText(std::to_string(data.Dto->ItemCount));
