@@ -23,5 +23,16 @@ TEST(HealthBarTest, ComesBackWholeDuringAndAfterAFadeOut) {
   }
 }
 
+TEST(HealthBarTest, ShakesAboutItsRestAndEndsThereWhereverItWas) {
+  TestEngine engine;
+  const auto bar = Instantiate<HealthBar>(Template::Load("Prefabs/Field/HealthBar"));
+  Transform& track = bar->GetObject().FindDescendant("Track")->GetTransform();
+  bar->SetProgress(0.9f);
+  track.SetLocalPosition({4, 0, 0});
+  bar->SetProgress(0.5f);
+  engine.Advance(1);
+  EXPECT_EQ(track.LocalPosition(), Vec3());
+}
+
 }  // namespace
 }  // namespace Ravelin::InGame

@@ -86,8 +86,12 @@ void HealthBar::PlayDamageEffect(float left, float right) {
     piece->PlayDamageEffect(left, right);
   }
   if (!_shakeRoot) return;
-  Tween::ShakePosition(_shakeRoot, _shakeDuration,
-                       {.strength = _shakeStrength, .vibrato = _shakeVibrato, .axes = {1, 1, 0}});
+  // A shake still under way would leave the bar where it had moved it; each one ends at rest.
+  const Ref<Transform> root = _shakeRoot;
+  root->SetLocalPosition({});
+  Tween::ShakePosition(root, _shakeDuration,
+                       {.strength = _shakeStrength, .vibrato = _shakeVibrato, .axes = {1, 1, 0}})
+      .OnComplete([root] { root->SetLocalPosition({}); });
 }
 
 }  // namespace Ravelin::InGame
