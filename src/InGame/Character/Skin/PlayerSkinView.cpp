@@ -60,7 +60,10 @@ void PlayerSkinView::OnShoot() const {
 void PlayerSkinView::SetAnimatorOverrideController(Resource<AnimatorController> controller) {
   if (!_animator) return;
   _animator->SetController(controller ? std::move(controller) : _defaultAnimatorController);
-  if (_isAiming) StartAim();
+  if (!_isAiming) return;
+  // The aim starts afresh under the new controller, the legs from their rest.
+  StopAim();
+  StartAim();
 }
 
 void PlayerSkinView::SetLevel(int level) const {
