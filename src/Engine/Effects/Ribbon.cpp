@@ -17,6 +17,8 @@ void Ribbon::Describe(Fields& fields) {
   fields("order", order);
 }
 
+float Ribbon::WidthAt(float share) const { return Lerp(width.x, width.y, share); }
+
 void Ribbon::Draw(std::span<const Point> points, DrawQueue& queue) const {
   if (points.size() < 2 || width == Vec2()) return;
   DrawList list;
@@ -30,8 +32,7 @@ void Ribbon::Draw(std::span<const Point> points, DrawQueue& queue) const {
     const Vec3 before = points[i == 0 ? 0 : i - 1].position;
     const Vec3 after = points[std::min(i + 1, points.size() - 1)].position;
     const Vec3 normal = isFlat ? kUp : Normalized(queue.View().position - position);
-    const Vec3 side =
-        Normalized(Cross(normal, after - before)) * (Lerp(width.x, width.y, share) / 2);
+    const Vec3 side = Normalized(Cross(normal, after - before)) * (WidthAt(share) / 2);
     travelled += Distance(before, position);
 
     const float u = (tileLength > 0 ? travelled / tileLength : share) + textureOffset;

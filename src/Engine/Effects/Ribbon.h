@@ -20,6 +20,8 @@ struct Ribbon {
 
   void Describe(Fields& fields);
   void Draw(std::span<const Point> points, DrawQueue& queue) const;
+  /// The width along the band: from the start width at 0 to the end width at 1.
+  float WidthAt(float share) const;
 
   Vec2 width{0.1f};  ///< At the start and at the end.
   Color startColor;

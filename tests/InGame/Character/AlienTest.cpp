@@ -126,11 +126,11 @@ TEST_F(AlienTest, IsThrownFromItsKillerAsOneMeshThatNothingElseMoves) {
   EXPECT_FALSE(alien);
 }
 
-TEST_F(AlienTest, ATubeHasARingForEachPointButItsTipAndFacesOutward) {
+TEST_F(AlienTest, ATubeHasARingForEachPointButItsTipAsWideAsItsLineAndFacesOutward) {
   Start();
   const auto tube = Spawn(R"(
 components:
-  LineRenderer:
+  LineRenderer: {width: [2, 1]}
   MeshRenderer:
   CylinderMesh: {verticeCount: 4}
 )",
@@ -144,9 +144,11 @@ components:
   EXPECT_EQ(build({{5, 0, 0}, {5, 0, 1}}), 3);
   EXPECT_EQ(build({{5, 0, 0}}), 3);
   EXPECT_EQ(build({{5, 0, 0}, {5, 0, 1}, {5, 0, 2}}), 11);
-  for (const MeshVertex& vertex : mesh.Vertices().first(8)) {
+  // Half the line's width, which narrows from 2 at its start towards 1 at its end.
+  for (int i = 0; i < 8; ++i) {
+    const MeshVertex& vertex = mesh.Vertices()[i];
     const Vec3 outward = vertex.position * Vec3(1, 1, 0);
-    EXPECT_NEAR(Length(outward), 0.5f, 1e-4f);
+    EXPECT_NEAR(Length(outward), i < 4 ? 1 : (2 - 1 / 3.f) / 2, 1e-4f) << i;
     EXPECT_GT(Dot(vertex.normal, outward), 0);
   }
 }

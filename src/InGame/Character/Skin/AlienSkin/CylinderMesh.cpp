@@ -9,7 +9,6 @@ REGISTER_COMPONENT(CylinderMesh);
 
 void CylinderMesh::Describe(Fields& fields) {
   fields("verticeCount", verticeCount);
-  fields("_widthCurve", _widthCurve);
   fields("_widthScale", _widthScale);
 }
 
@@ -34,7 +33,7 @@ void CylinderMesh::BuildVertices(std::span<const Vec3> points) {
     const Vec3 along = Normalized(points[i + 1] - points[i]);
     const float share = static_cast<float>(i) / static_cast<float>(points.size());
     const Quat turn = AngleAxis(angle, along);
-    Vec3 side = Cross(along, kUp) * (_widthCurve.Evaluate(share) / 2 * _widthScale);
+    Vec3 side = Cross(along, kUp) * (myLine->Look().WidthAt(share) / 2 * _widthScale);
     for (int j = 0; j < verticeCount; ++j) {
       _vertices.emplace_back(toLocal * Vec4(points[i] + side, 1));
       side = turn * side;

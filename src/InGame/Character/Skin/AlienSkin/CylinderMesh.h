@@ -4,7 +4,6 @@
 #include <span>
 #include <vector>
 
-#include "Engine/Core/Curve.h"
 #include "Engine/Render/Mesh.h"
 #include "Shared/Prelude.h"
 
@@ -15,7 +14,8 @@ class LineRenderer;
 namespace Ravelin::Tentacles {
 
 /// Wraps the line on its object in a tube that ends in a point, and gives that to the object's
-/// renderer. It shows nothing while it is disabled.
+/// renderer. The line's width, times the scale, is the tube's diameter along it; the line itself
+/// may be disabled and so draw nothing. The tube shows nothing while it is disabled.
 class CylinderMesh final : public Component {
  public:
   void Describe(Fields& fields) override;
@@ -33,8 +33,6 @@ class CylinderMesh final : public Component {
 
   /// In each ring.
   int verticeCount = 6;
-  /// The tube's diameter along the line.
-  Curve _widthCurve{{{0, 1}}};
   float _widthScale = 1;
 
   Ref<LineRenderer> myLine;
