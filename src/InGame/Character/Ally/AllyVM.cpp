@@ -25,6 +25,7 @@ void AllyVM::Init(std::shared_ptr<AllyModel> model) {
     _prop->SetDefaultWalkSpeed(_customWalkSpeed);
     _prop->SetEnemyHitDamage(_customEnemyHitDamage);
   }
+  _initPosition = GetTransform().Position();
   if (_attackable->IsDied().Value()) OnDied(nullptr);
 }
 

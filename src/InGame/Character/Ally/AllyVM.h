@@ -29,6 +29,8 @@ class AllyVM final : public WalkerVM<AllyModel, AllySkinView> {
 
   AllyStateType _initialStateType = AllyStateType::Idle;
   float _customEnemyHitDamage = 1;
+  /// Where it stood when it was set up.
+  Vec3 _initPosition;
 };
 
 }  // namespace Ravelin::InGame
