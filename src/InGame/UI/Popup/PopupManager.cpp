@@ -41,6 +41,7 @@ void PopupManager::RemoveAll() {
     Destroy(popup);
   }
   _popupStack.clear();
+  Resources::UnloadUnused();
   _inputBlockPanel->SetActive(false);
 }
 

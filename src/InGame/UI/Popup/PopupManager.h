@@ -29,7 +29,8 @@ class PopupManager final : public QMSceneSingleton<PopupManager> {
     return popup;
   }
 
-  /// Destroys every popup. Each gives its pause back as it goes.
+  /// Destroys every popup and lifts the touch block. It leaves the pause and the banner alone:
+  /// each popup gives its pause back, and the banner its place, as it is destroyed.
   void RemoveAll();
   bool HasPopup() const { return !_popupStack.empty(); }
 
