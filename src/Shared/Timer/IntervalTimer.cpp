@@ -6,7 +6,8 @@
 
 namespace Shared::Timer {
 
-IntervalTimer& IntervalTimer::Start(float interval, std::function<void()> onInterval) {
+IntervalTimer& IntervalTimer::Start(float interval, std::function<void()> onInterval,
+                                    std::function<void()> /*onComplete*/) {
   Dispose();
   auto tick = [this, onInterval = std::move(onInterval)] {
     if (_isPause) return;

@@ -9,8 +9,11 @@ namespace Shared::Timer {
 /// Endless calls at intervals of real time. Hold it as a member: it stops when it is destroyed.
 class IntervalTimer {
  public:
-  /// Replaces any earlier run. The first call comes after one interval.
-  IntervalTimer& Start(float interval, std::function<void()> onInterval);
+  /// Replaces any earlier run. The first call comes after one interval. The calls never end by
+  /// themselves, so `onComplete` is only there for a run that completes, and none does: stopping
+  /// a run, or starting another, does not call it.
+  IntervalTimer& Start(float interval, std::function<void()> onInterval,
+                       std::function<void()> onComplete);
   void Pause() { _isPause = true; }
   void Unpause() { _isPause = false; }
   void Dispose();

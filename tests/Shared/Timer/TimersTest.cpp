@@ -63,10 +63,10 @@ TEST_F(TimersTest, CountTimerCanBeReplacedAndRestartedFromItsOwnCall) {
   EXPECT_FALSE(timer.IsPlaying());
 }
 
-TEST_F(TimersTest, IntervalTimerSkipsPausedTicksAndEndsWithItsHolder) {
+TEST_F(TimersTest, IntervalTimerSkipsPausedTicksNeverCompletesAndEndsWithItsHolder) {
   {
     IntervalTimer timer;
-    timer.Start(1, [&] { Record(0); });
+    timer.Start(1, [&] { Record(0); }, [&] { Record(kCompleted); });
     EXPECT_FALSE(timer.IsPlaying());
     Advance(1.5);
     EXPECT_TRUE(timer.IsPlaying());
@@ -74,9 +74,16 @@ TEST_F(TimersTest, IntervalTimerSkipsPausedTicksAndEndsWithItsHolder) {
     Advance(1);
     timer.Unpause();
     Advance(1);
+    timer.Dispose();
+    EXPECT_FALSE(timer.IsPlaying());
+    Advance(0.5);
+    timer.Start(1, [&] { Record(1); }, [&] { Record(kCompleted); });
+    EXPECT_FALSE(timer.IsPlaying());
+    Advance(2.5);
+    timer.Start(1, [&] { Record(2); }, [&] { Record(kCompleted); });
   }
   Advance(5);
-  EXPECT_EQ(ticks, (Ticks{{1, 0}, {3, 0}}));
+  EXPECT_EQ(ticks, (Ticks{{1, 0}, {3, 0}, {5, 1}, {6, 1}}));
 }
 
 }  // namespace
