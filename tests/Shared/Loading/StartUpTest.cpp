@@ -5,6 +5,7 @@
 #include "Shared/Database/SqlShell.h"
 #include "Shared/Service/PlayerService.h"
 #include "Shared/Service/WalletService.h"
+#include "Shared/UI/Popup/CommonPopup.h"
 #include "Shared/UI/Popup/ConfigPopup.h"
 #include "Shared/UI/Popup/QMPopupManager.h"
 #include "Support/Files.h"
@@ -118,6 +119,41 @@ TEST(FrameworkPopups, WorkUnderThePauseAndLeaveNoInputBlock) {
   )"));
   EXPECT_FALSE(PlayerService::I().Sound());  // The second tap came too soon to count.
   EXPECT_EQ(popups.PopupCount(), 1);
+}
+
+TEST(FrameworkPopups, TheShadeAnswerHidesByDefaultAndNoButtonGivesIt) {
+  TestApp app;
+  ASSERT_TRUE(Play(app, kReachGame));
+  QMPopupManager& popups = *QMPopupManager::Instance();
+  const int shown = popups.PopupCount();
+  const auto open = [&] {
+    const Ref<CommonPopup> popup = popups.Create<CommonPopup>(Popup::Common, /*wallet=*/false);
+    popup->Init("Notice", "Behind the shade");
+    popup->Show();
+    return popup;
+  };
+
+  Scope scope;
+  int shadeAnswers = 0;
+  open()->BgPanelEvent.Add({scope, [&] { ++shadeAnswers; }});
+  EXPECT_TRUE(Play(app, R"(
+    wait 1
+    expect texts has "Behind the shade"
+    tap OK
+    wait 1
+    expect texts lacks "Behind the shade"
+  )"));
+  EXPECT_EQ(shadeAnswers, 0);
+  EXPECT_EQ(popups.PopupCount(), shown);
+
+  int hides = 0;
+  const Ref<CommonPopup> popup = open();
+  popup->OnHide().Subscribe(scope, [&] { ++hides; });
+  ASSERT_TRUE(Play(app, "wait 1\nexpect texts has \"Behind the shade\""));
+  popup->BgPanelEvent();
+  EXPECT_TRUE(Play(app, "wait 1\nexpect texts lacks \"Behind the shade\""));
+  EXPECT_EQ(hides, 1);
+  EXPECT_EQ(popups.PopupCount(), shown);
 }
 
 }  // namespace

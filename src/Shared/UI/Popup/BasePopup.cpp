@@ -19,7 +19,7 @@ void BasePopup::Describe(Fields& fields) {
 
 void BasePopup::OnWake() {
   BaseAnimator::OnWake();
-  for (Answer* answer : {&YesEvent, &NoEvent, &CloseEvent}) {
+  for (Answer* answer : {&YesEvent, &NoEvent, &CloseEvent, &BgPanelEvent}) {
     answer->Replace({this, [this] { Hide(); }});
   }
 }

@@ -42,6 +42,8 @@ class BasePopup : public BaseAnimator {
   Answer YesEvent;
   Answer NoEvent;
   Answer CloseEvent;
+  /// Meant for the shade behind the popup. No button runs it, so it answers only a caller.
+  Answer BgPanelEvent;
 
  protected:
   /// Between two taps that count, on buttons that stay in use.
