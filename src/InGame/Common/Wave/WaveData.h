@@ -6,6 +6,10 @@ namespace Ravelin::InGame {
 
 /// The head count of one wave.
 struct WaveData {
+  WaveData() = default;
+  /// A wave of `count` enemies, none of them down yet. The table is built from empty rows instead.
+  WaveData(int count, bool hasBoss) : EnemyCount(count), HasBoss(hasBoss), MaxEnemyCount(count) {}
+
   void AddEnemyCount(int count) {
     EnemyCount += count;
     MaxEnemyCount = std::max(MaxEnemyCount, EnemyCount);

@@ -12,6 +12,7 @@ namespace Ravelin::InGame {
 
 class EnemyModel;
 class EnemySpawnerModel;
+class EnemyVM;
 struct StageData;
 
 /// Turns the nests of the current stage into waves, starts and stops them, and counts the enemies
@@ -65,6 +66,8 @@ class WaveManagerModel : public Model {
   /// At the fall of the current wave's last enemy.
   Subject<> OnWaveFinished;
   Subject<> OnBossReleaseRequested;
+  /// Nothing raises it: the waves count what comes out of the nests through their own models.
+  Subject<Ref<EnemyVM>> OnEnemySpawned;
 
  private:
   const std::vector<std::shared_ptr<EnemySpawnerModel>>& Nests() const;
