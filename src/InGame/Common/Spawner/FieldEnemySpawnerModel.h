@@ -30,6 +30,12 @@ class FieldEnemySpawnerModel : public Model {
   void ReleaseEnemies(float maxDelay, float minDelay);
   float MaxReleaseDelay() const { return _maxReleaseDelay; }
   float MinReleaseDelay() const { return _minReleaseDelay; }
+  void SetMaxReleaseDelay(float delay) { _maxReleaseDelay = delay; }
+  void SetMinReleaseDelay(float delay) { _minReleaseDelay = delay; }
+
+  /// A label for the group; the game neither gives one nor reads it.
+  int FieldSpawnerId() const { return _fieldSpawnerId; }
+  void SetFieldSpawnerId(int id) { _fieldSpawnerId = id; }
 
   const Ref<Road>& GetRoad() const { return _road; }
   void SetRoad(Ref<Road> road) { _road = road; }
@@ -45,6 +51,7 @@ class FieldEnemySpawnerModel : public Model {
   std::vector<std::shared_ptr<EnemyModel>> _enemies;
   std::vector<Ref<EnemyVM>> _enemyVms;
   bool _areBosses = false;
+  int _fieldSpawnerId = 0;
   Ref<Road> _road;
   FieldEnemyStateType _releaseState = FieldEnemyStateType::GatherToPoint;
   Vec3 _gatherPosition;
