@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "InGame/Character/Enemy/State/BaseEnemyState.h"
 
 namespace Ravelin::InGame {
@@ -15,6 +17,12 @@ class EnemyFactory final : public Component {
 
   void Init() { SetEvent(); }
   void SetEvent();
+
+  /// Always empty: the enemies the factory makes are not kept here.
+  const std::vector<Ref<EnemyVM>>& Enemies() const { return _enemies; }
+
+ private:
+  std::vector<Ref<EnemyVM>> _enemies;
 };
 
 }  // namespace Ravelin::InGame
