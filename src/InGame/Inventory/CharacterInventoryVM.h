@@ -17,10 +17,11 @@ class CharacterInventoryVM final : public BaseInventoryVM<CharacterInventoryMode
  public:
   void Describe(Fields& fields) override;
   void Refresh() override;
+  /// Redraws the level, the experience and its gauge from the model as it stands.
+  void RefreshLevel() const;
 
  private:
   void SetEvent() override;
-  void RefreshLevel() const;
   void RefreshStats() const;
   void RefreshButtons() const;
   void UpgradeByCoin();

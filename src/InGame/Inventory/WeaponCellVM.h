@@ -22,6 +22,9 @@ class WeaponCellVM final : public VM<WeaponCellModel> {
   void Describe(Fields& fields) override;
   void Init(std::shared_ptr<WeaponCellModel> model) override;
   void Refresh() const;
+  /// Pays for a locked weapon in dollars, then unlocks and equips it; the unlock button runs it.
+  /// A weapon already owned, or one the dollars do not cover, is left as it is.
+  void Unlock() const;
 
   const Subject<>& OnUpgradeAsObservable() const { return _onUpgrade; }
   Ref<CurrencyUpgradeButton> CurrencyUpgradeBtn() const { return _currencyUpgradeBtn; }
@@ -40,7 +43,6 @@ class WeaponCellVM final : public VM<WeaponCellModel> {
   void RefreshBtns() const;
   void SwitchEquipUI(bool isEquipped) const;
   void Equip() const;
-  void Unlock() const;
   void UpgradeByCurrency();
   void UpgradeByRewardAd();
   void Upgrade();

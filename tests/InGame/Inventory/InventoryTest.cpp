@@ -1,7 +1,9 @@
 
+#include "Common/Messages.h"
 #include "Engine/Ui/Ui.h"
 #include "InGame/Inventory/CharacterPreview.h"
 #include "InGame/Inventory/InventoryPanelVM.h"
+#include "InGame/Inventory/WeaponCellVM.h"
 #include "InGame/UI/ScreenTest.h"
 #include "Shared/Service/PlayerStatusService.h"
 #include "Shared/Service/WeaponService.h"
@@ -78,6 +80,21 @@ TEST_F(Inventory, UnlockingTakesDollarsAndEquips) {
 
   ASSERT_TRUE(Play("tap Pistol"));
   EXPECT_EQ(WeaponService::I().EquipWeaponId(), kPistol);
+}
+
+TEST_F(Inventory, ACellUnlockedWithoutATapStillPaysEquipsAndTellsTheHud) {
+  Scope scope;
+  int notices = 0;
+  Bus::Receive<UpdateInventoryNoti>().Subscribe(scope, [&] { ++notices; });
+  const int price = WeaponService::I().GetWeaponDto(kShotgun)->UnlockDollar;
+  Open(0, price);
+  SceneObject& cell = *root->FindDescendant("SGCell");
+  cell.GetComponent<WeaponCellVM>()->Unlock();
+  EXPECT_TRUE(WeaponService::I().IsUnlockWeapon(kShotgun));
+  EXPECT_EQ(WeaponService::I().EquipWeaponId(), kShotgun);
+  EXPECT_EQ(Dollars(), 0);
+  EXPECT_EQ(notices, 1);
+  EXPECT_FALSE(cell.FindDescendant("Unlock")->IsActiveSelf());
 }
 
 TEST_F(Inventory, ACellSpellsOutTheNextLevelWhileThereIsOne) {
