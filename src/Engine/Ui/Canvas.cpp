@@ -22,7 +22,7 @@ RectTransform& Canvas::GetRect() const {
   return *_rect;
 }
 
-void Canvas::SetMatchWidthOrHeight(float match) {
+void Canvas::SetMatchWidthOrHeight(std::optional<float> match) {
   _match = match;
   if (!IsInWorld()) FitScreen();
 }

@@ -28,8 +28,10 @@ class Canvas : public Drawable {
   /// Higher is in front. Among equals on the screen, the canvas enabled last is.
   int SortOrder() const { return _sortOrder; }
 
-  /// Scales by the screen's width (0), its height (1) or a blend of both, in place of fitting.
-  void SetMatchWidthOrHeight(float match);
+  /// Scales by the screen's width (0), its height (1) or a blend of both, in place of fitting; none
+  /// fits again.
+  void SetMatchWidthOrHeight(std::optional<float> match);
+  std::optional<float> MatchWidthOrHeight() const { return _match; }
 
   /// The camera through which a canvas in the world is touched; the main one unless set.
   Ref<Camera> WorldCamera() const;

@@ -2,7 +2,6 @@
 
 #include "Engine/Core/Screen.h"
 #include "Engine/Ui/Ui.h"
-#include "Shared/Utility/Global/GlobalParameter.h"
 
 namespace Ravelin {
 
@@ -31,12 +30,19 @@ void SafeAreaBounds::Adjust() const {
           {{_left ? min.x : 0, _bottom ? min.y : 0}, {_right ? max.x : 1, _top ? max.y : 1}});
 }
 
+void WideScreenResize::Describe(Fields& fields) {
+  fields("WideScreenJudgeRate", WideScreenJudgeRate);
+}
+
 void WideScreenResize::OnWake() {
   const Ref<Canvas> canvas = GetComponent<Canvas>();
   if (!canvas) return;
-  Screen::I().Size.Subscribe(canvas, [canvas](Vec2 size) {
-    const float wideScreenJudgeRate = GlobalParameter::ScreenSize.y / GlobalParameter::ScreenSize.x;
-    canvas->SetMatchWidthOrHeight(wideScreenJudgeRate > Ratio(size.y, size.x) ? 1 : 0);
+  // Judged again whenever the screen turns or resizes, so a screen that stops being wide gives the
+  // canvas its own setting back.
+  Screen::I().Size.Subscribe(this, [this, canvas, own = canvas->MatchWidthOrHeight()](Vec2 size) {
+    if (!canvas) return;
+    const bool isWide = WideScreenJudgeRate > Ratio(size.y, size.x);
+    canvas->SetMatchWidthOrHeight(isWide ? 1.f : own);
   });
 }
 

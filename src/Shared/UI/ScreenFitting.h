@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shared/Prelude.h"
+#include "Shared/Utility/Global/GlobalParameter.h"
 
 namespace Ravelin {
 
@@ -19,8 +20,15 @@ class SafeAreaBounds final : public Component {
   bool _right = false;
 };
 
-/// Scales its canvas by the height on a screen that is wider than the reference, else by the width.
+/// Scales its canvas by the height on a screen that is wider than the reference; on any other the
+/// canvas keeps its own setting.
 class WideScreenResize final : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  /// Height over width, below which a screen counts as wide.
+  float WideScreenJudgeRate = GlobalParameter::ScreenSize.y / GlobalParameter::ScreenSize.x;
+
  private:
   void OnWake() override;
 };
