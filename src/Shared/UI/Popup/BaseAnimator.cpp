@@ -23,9 +23,19 @@ Task BaseAnimator::AwaitFirstAnimation() {
   AfterEvent();
 }
 
-Task BaseAnimator::PlayRoutine(std::string stateName, Callback<> callback, std::string layerName) {
+Task BaseAnimator::PlayRoutine(std::string stateName, Callback<> callback) {
+  return PlayOnLayer(std::move(stateName), 0, std::move(callback));
+}
+
+Task BaseAnimator::PlayRoutine(std::string stateName, std::string layerName, Callback<> callback) {
   const int layer = _animator ? _animator->LayerIndex(layerName) : -1;
-  if (layer >= 0) {
+  return PlayOnLayer(std::move(stateName), layer, std::move(callback));
+}
+
+Task BaseAnimator::PlayOnLayer(std::string stateName, int layer, Callback<> callback) {
+  // Without a controller, or on a layer that it lacks, nothing plays: waiting would never end.
+  if (_animator && _animator->Controller() && layer >= 0 &&
+      layer < std::ssize(_animator->Controller()->layers)) {
     _animator->Play(stateName, layer);
     co_await NextFrame();
     co_await WaitForAnimation(_animator, layer);
@@ -33,8 +43,12 @@ Task BaseAnimator::PlayRoutine(std::string stateName, Callback<> callback, std::
   callback();
 }
 
-void BaseAnimator::Play(std::string stateName, Callback<> callback, std::string layerName) {
-  StartRoutine(PlayRoutine(std::move(stateName), std::move(callback), std::move(layerName)));
+void BaseAnimator::Play(std::string stateName, Callback<> callback) {
+  StartRoutine(PlayRoutine(std::move(stateName), std::move(callback)));
+}
+
+void BaseAnimator::Play(std::string stateName, std::string layerName, Callback<> callback) {
+  StartRoutine(PlayRoutine(std::move(stateName), std::move(layerName), std::move(callback)));
 }
 
 void BaseAnimator::SkipAnimation(const std::string& stateName) const {

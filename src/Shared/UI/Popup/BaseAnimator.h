@@ -17,8 +17,12 @@ Wait WaitForAnimation(Ref<Animator> animator, int layerNo);
 /// every animation counts as over at once.
 class BaseAnimator : public Component {
  public:
-  Task PlayRoutine(std::string stateName, Callback<> callback, std::string layerName = "Base");
-  void Play(std::string stateName, Callback<> callback, std::string layerName = "Base");
+  /// Plays a state of the first layer from its start, waits for its end, then calls back.
+  Task PlayRoutine(std::string stateName, Callback<> callback);
+  /// The same on the layer of that name.
+  Task PlayRoutine(std::string stateName, std::string layerName, Callback<> callback);
+  void Play(std::string stateName, Callback<> callback);
+  void Play(std::string stateName, std::string layerName, Callback<> callback);
   void SkipAnimation(const std::string& stateName) const;
   int GetCurrentNameHash() const;
 
@@ -30,6 +34,7 @@ class BaseAnimator : public Component {
 
  private:
   Task AwaitFirstAnimation();
+  Task PlayOnLayer(std::string stateName, int layer, Callback<> callback);
 
   Ref<Animator> _animator;
 };
