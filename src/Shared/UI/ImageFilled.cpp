@@ -29,7 +29,10 @@ void ImageFilled::ModifyMesh(std::vector<UiVertex>& vertices) {
         std::ranges::minmax_element(quad, {}, [&](const UiVertex& vertex) {
           return isReverse ? -vertex.position[axis] : vertex.position[axis];
         });
-    // Copies, as the loop below moves the corners.
+    // The picture's ends are read from the corners at the quad's two ends along the axis, not as
+    // its smallest and largest texture coordinates: a quad whose picture runs against the axis, as
+    // a mirrored one does, would otherwise be squeezed towards the cut. Copies, as the loop below
+    // moves the corners.
     const UiVertex start = *lowest;
     const UiVertex end = *highest;
     const float share = InverseLerp(start.position[axis], end.position[axis], cut);

@@ -25,6 +25,7 @@ std::vector<UiVertex> Strip() {
 /// The place of each vertex along x, and its picture's place there.
 std::vector<Vec2> Along(const std::vector<UiVertex>& vertices) {
   std::vector<Vec2> places;
+  places.reserve(vertices.size());
   for (const UiVertex& vertex : vertices) {
     places.push_back({vertex.position.x, vertex.uv.x});
   }
@@ -58,6 +59,18 @@ TEST_F(ImageFilledTest, TheFillCutsThePictureOffWithoutSqueezingIt) {
     fill->ModifyMesh(vertices);
     EXPECT_EQ(Along(vertices), expected) << fields;
   }
+}
+
+TEST_F(ImageFilledTest, AMirroredPictureIsCutWhereItStands) {
+  std::vector<UiVertex> vertices = Strip();
+  for (UiVertex& vertex : vertices) {
+    vertex.uv.x = 1 - vertex.uv.x;
+  }
+  const auto fill =
+      Spawn("components: {ImageFilled: {_fillAmount: 0.125}}")->GetComponent<ImageFilled>();
+  fill->ModifyMesh(vertices);
+  // An eighth of the width keeps an eighth of the picture, from its right-hand end.
+  EXPECT_EQ(Along(vertices), Edges({{{0, 1}, {12.5f, 0.875f}}, {{12.5f, 0.5f}, {12.5f, 0.5f}}}));
 }
 
 TEST_F(ImageFilledTest, TheAmountStaysWithinTheWhole) {
