@@ -30,7 +30,8 @@ bool PlayUntil(benchmark::State& state, SimulatedApp& app, const std::string& co
 void Campaign(benchmark::State& state) {
   TestApp app;
   if (!PlayUntil(state, app, "scene == InGame")) return;
-  // A load ends with the frame that starts the new scene, as SceneReload counts it.
+  // A load is the frame in which the scene changes and starts, and the new scene's first frame,
+  // whose first steps meet everything that was just made.
   constexpr int kFramesOfALoad = 2;
   Scope scope;
   int loadFramesLeft = 0;

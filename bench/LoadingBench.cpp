@@ -7,14 +7,13 @@
 namespace Ravelin {
 namespace {
 
-/// Runs and draws every frame up to the first one of the game, as the real program does.
+/// Runs and draws every frame up to the first one of the game, as the real program does. The frame
+/// that changes the scene also starts it, so its picture is the game's first.
 void DrawUntilInGame(SimulatedApp& app) {
   while (Scenes::I().ActiveName() != "InGame") {
     app.Step();
     app.Running().Draw();
   }
-  app.Step();
-  app.Running().Draw();
 }
 
 void FirstStart(benchmark::State& state) {
@@ -51,7 +50,7 @@ void SceneReload(benchmark::State& state) {
     const Cost cost = CostOf([&] {
       Scenes::I().Reload();
       app.Step();
-      DrawUntilInGame(app);
+      app.Running().Draw();
     });
     app.Wait(kSecondsToSettle);
     return cost;

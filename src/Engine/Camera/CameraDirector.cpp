@@ -17,6 +17,8 @@ void CameraDirector::OnWake() {
 }
 
 void CameraDirector::Direct() {
+  // The cameras are directed again when a scene changes; one kept across the load has its shot.
+  if (std::exchange(_directedFrame, Time::FrameCount()) == Time::FrameCount()) return;
   VirtualCamera::TrackAll();
   const Ref<VirtualCamera> live = VirtualCamera::Live();
   if (!live) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "Engine/Camera/VirtualCamera.h"
@@ -31,6 +32,7 @@ class CameraDirector : public Component {
   Ref<VirtualCamera> _live;
   std::optional<Shot> _shown;
   std::optional<Transition> _blend;
+  std::int64_t _directedFrame = -1;
 };
 
 }  // namespace Engine

@@ -11,7 +11,8 @@
 namespace Engine {
 
 /// The parts of a frame, in their order. Start hooks run after `Platform`; destruction and the
-/// scene change after `Cameras`. Drawing follows the frame and is no phase: it changes nothing.
+/// scene change after `Cameras`. A new scene starts and runs `Cameras` once more with the change.
+/// Drawing follows the frame and is no phase: it changes nothing.
 enum class Phase {
   Input,
   Platform,

@@ -50,7 +50,12 @@ void Runtime::Step(double realDelta) {
   runStream(Phase::LateStreams);
   loop.RunPhase(Phase::Cameras);
   world.RunDestructions();
-  Scenes::I().ChangeIfDue();
+  if (Scenes::I().ChangeIfDue()) {
+    // This frame's picture is the new scene's first: it must show it started and through its own
+    // live camera, not as its templates left it.
+    world.RunStarts();
+    loop.RunPhase(Phase::Cameras);
+  }
   loop.RunPhase(Phase::Settle);
 }
 

@@ -17,13 +17,14 @@ void Scenes::AllowActivation() {
   if (_pending) _pending->activation = Activation::AtOnce;
 }
 
-void Scenes::ChangeIfDue() {
-  if (!_pending || _pending->activation == Activation::Held) return;
+bool Scenes::ChangeIfDue() {
+  if (!_pending || _pending->activation == Activation::Held) return false;
   const Request request = *std::exchange(_pending, std::nullopt);
   Unload(/*withSurvivors=*/false);
   _activeName = request.name;
   World::I().SpawnChildrenOf(request.scene);
   _onLoaded.Emit(request.name);
+  return true;
 }
 
 void Scenes::Unload(bool withSurvivors) {

@@ -11,7 +11,8 @@ namespace Engine {
 
 /// Replaces one scene by another. A scene is a template under content/Scenes whose children become
 /// the top level. The change happens at the end of a frame: the old scene is gone, but for the
-/// objects kept across loads, before the new one wakes.
+/// objects kept across loads, before the new one wakes. The new scene then starts and its cameras
+/// take their first shot, all before the frame is drawn.
 class Scenes : public Singleton<Scenes> {
  public:
   enum class Activation { AtOnce, Held };
@@ -38,7 +39,8 @@ class Scenes : public Singleton<Scenes> {
     Activation activation;
   };
 
-  void ChangeIfDue();
+  /// Whether a new scene has taken the old one's place.
+  bool ChangeIfDue();
   void Unload(bool withSurvivors);
 
   std::string _activeName;

@@ -1,3 +1,5 @@
+#include "Engine/Camera/CameraDirector.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Support/EngineTest.h"
 #include "Engine/Support/Probe.h"
@@ -97,9 +99,44 @@ TEST_F(Scene, AReloadFromInsideReplacesAllButTheSurvivors) {
     Scenes::I().Reload();
   });
   Step();
-  EXPECT_EQ(Journal::Take(), "A.off A.destroy Debris.wake Debris.off Debris.destroy A.wake");
+  EXPECT_EQ(Journal::Take(),
+            "A.off A.destroy Debris.wake Debris.off Debris.destroy A.wake A.start");
   EXPECT_TRUE(survivor && !old);
   EXPECT_EQ(Time::Scale(), 2);
+}
+
+TEST_F(Scene, ANewSceneIsDrawnStartedAndThroughItsLiveCamera) {
+  Write("Scenes/Yard.yaml", R"(
+children:
+  A: {components: {Probe: }}
+  Eye: {components: {Camera: {}, CameraDirector: {}}}
+  Shot: {position: [5, 0, 0], components: {VirtualCamera: {}}}
+)");
+  Scenes::I().Load("Yard");
+  Step();  // The scene changes at the end of this frame, and its picture is drawn next.
+  EXPECT_EQ(Journal::Take(), "A.wake A.start");
+  EXPECT_THAT(FindComponent<Camera>()->GetTransform().Position(), IsAt({5, 0, 0}));
+}
+
+TEST_F(Scene, ACameraKeptAcrossALoadMovesOnlyOnceInThatFrame) {
+  Write("Scenes/Yard.yaml", "children: {A: {}}");
+  const auto shot = [](float x) {
+    const Ref<SceneObject> camera = CreateObject("Shot");
+    camera->GetTransform().SetPosition({x, 0, 0});
+    camera->AddComponent<VirtualCamera>();
+    KeepAcrossLoads(*camera);
+  };
+  const Ref<SceneObject> eye = CreateObject("Eye");
+  eye->AddComponent<Camera>();
+  eye->AddComponent<CameraDirector>();  // Blends for a second.
+  KeepAcrossLoads(*eye);
+  shot(0);
+  Step();
+  shot(10);
+  Advance(0.5 - kFrame);
+  Scenes::I().Load("Yard");
+  Step();
+  EXPECT_THAT(eye->GetTransform().Position(), IsAt({5, 0, 0}));
 }
 
 TEST_F(Scene, TransformsComposeAndReparentingKeepsTheWorldPose) {
