@@ -11,8 +11,9 @@
 namespace Engine {
 
 /// The parts of a frame, in their order. Start hooks run after `Platform`; destruction and the
-/// scene change after `Cameras`. A new scene starts and runs `Cameras` once more with the change.
-/// Drawing follows the frame and is no phase: it changes nothing.
+/// scene change after `Cameras`. A new scene starts with the change, then runs `Tweens` with no
+/// time passing and `Cameras` once more. Drawing follows the frame and is no phase: it changes
+/// nothing.
 enum class Phase {
   Input,
   Platform,

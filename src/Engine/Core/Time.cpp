@@ -16,6 +16,7 @@ struct State {
   float scale = 1;
   bool isSuspended = false;
   std::int64_t frames = 0;
+  bool isHeld = false;
 };
 
 State state;
@@ -23,7 +24,10 @@ State state;
 }  // namespace
 
 double Time::Now(Clock clock) { return clock == Clock::Game ? state.game : state.real; }
-float Time::Delta(Clock clock) { return clock == Clock::Game ? state.gameDelta : state.realDelta; }
+float Time::Delta(Clock clock) {
+  if (state.isHeld) return 0;
+  return clock == Clock::Game ? state.gameDelta : state.realDelta;
+}
 std::int64_t Time::FrameCount() { return state.frames; }
 float Time::Scale() { return state.scale; }
 void Time::SetScale(float scale) { state.scale = std::max(0.f, scale); }
@@ -34,6 +38,7 @@ float Time::FixedStepFraction() {
 }
 
 void Time::Reset() { state = {}; }
+void Time::HoldStill(bool isHeld) { state.isHeld = isHeld; }
 
 void Time::BeginFrame(double realDelta) {
   const double real = std::clamp(realDelta, 0.0, kLongestFrame);

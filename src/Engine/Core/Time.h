@@ -36,6 +36,8 @@ class Time {
   static void Reset();
   static void BeginFrame(double realDelta);
   static bool TakeFixedStep();
+  /// Makes this frame's deltas zero for a pass that must settle things without moving them on.
+  static void HoldStill(bool isHeld);
 };
 
 }  // namespace Engine

@@ -52,8 +52,19 @@ void Runtime::Step(double realDelta) {
   world.RunDestructions();
   if (Scenes::I().ChangeIfDue()) {
     // This frame's picture is the new scene's first: it must show it started and through its own
-    // live camera, not as its templates left it.
+    // live camera, not as its templates left it. Its tweens take their first look without moving
+    // on, so that what a start hook set at once (a tween of no length) shows, and nothing else
+    // gets this frame's time twice.
     world.RunStarts();
+    {
+      const struct Still {
+        Still() { Time::HoldStill(true); }
+        ~Still() { Time::HoldStill(false); }
+        Still(const Still&) = delete;
+        Still& operator=(const Still&) = delete;
+      } still;
+      loop.RunPhase(Phase::Tweens);
+    }
     loop.RunPhase(Phase::Cameras);
   }
   loop.RunPhase(Phase::Settle);

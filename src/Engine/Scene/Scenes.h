@@ -11,8 +11,8 @@ namespace Engine {
 
 /// Replaces one scene by another. A scene is a template under content/Scenes whose children become
 /// the top level. The change happens at the end of a frame: the old scene is gone, but for the
-/// objects kept across loads, before the new one wakes. The new scene then starts and its cameras
-/// take their first shot, all before the frame is drawn.
+/// objects kept across loads, before the new one wakes. The new scene then starts, its tweens take
+/// their first look and its cameras their first shot, all before the frame is drawn.
 class Scenes : public Singleton<Scenes> {
  public:
   enum class Activation { AtOnce, Held };

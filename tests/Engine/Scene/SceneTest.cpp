@@ -3,6 +3,7 @@
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Support/EngineTest.h"
 #include "Engine/Support/Probe.h"
+#include "Engine/Tween/Tween.h"
 
 namespace Engine {
 namespace {
@@ -116,6 +117,31 @@ children:
   Step();  // The scene changes at the end of this frame, and its picture is drawn next.
   EXPECT_EQ(Journal::Take(), "A.wake A.start");
   EXPECT_THAT(FindComponent<Camera>()->GetTransform().Position(), IsAt({5, 0, 0}));
+}
+
+/// Hides at once as it starts, and sets off on a slow walk.
+class Vanishing : public Component {
+  void OnStart() override {
+    Tween::Scale(GetTransform(), 0.f, 0);
+    Tween::MoveX(GetTransform(), 10, 1).SetEase(Ease::Linear);
+  }
+};
+REGISTER_COMPONENT(Vanishing);
+
+TEST_F(Scene, ANewScenesFirstPictureShowsWhatItsStartsDidAtOnceAndNothingMore) {
+  Write("Scenes/Yard.yaml", "children: {A: {components: {Vanishing: }}}");
+  const Ref<SceneObject> kept = CreateObject("Kept");
+  KeepAcrossLoads(*kept);
+  Tween::MoveX(kept->GetTransform(), 60, 1).SetEase(Ease::Linear);
+  Step();
+  Scenes::I().Load("Yard");
+  Step();
+  const Ref<Transform> a = FindComponent<Vanishing>()->GetTransform();
+  EXPECT_EQ(a->LocalScale(), Vec3(0));
+  EXPECT_THAT(a->Position(), IsAt({0, 0, 0}));
+  EXPECT_THAT(kept->GetTransform().Position(), IsAt({2, 0, 0}));  // A frame's time each frame.
+  Step();
+  EXPECT_THAT(a->Position(), IsAt({10 * kFrame, 0, 0}));
 }
 
 TEST_F(Scene, ACameraKeptAcrossALoadMovesOnlyOnceInThatFrame) {
