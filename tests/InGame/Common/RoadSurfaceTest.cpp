@@ -8,6 +8,8 @@ namespace {
 /// A straight road 5 wide and 32 long, painted with one band.
 class RoadSurfaceTest : public ArenaTest {
  protected:
+  void SetUp() override { Start(); }
+
   const Mesh& Paint(std::string_view band) {
     constexpr std::string_view kRoad = R"(
 components:
