@@ -26,7 +26,11 @@ class ScopedVariable {
     if (const char* old = std::getenv(name)) _old = old;
     setenv(name, value, 1);
   }
-  ~ScopedVariable() { _old ? setenv(_name, _old->c_str(), 1) : unsetenv(_name); }
+  ~ScopedVariable() {
+    _old ? setenv(_name, _old->c_str(), 1) : unsetenv(_name);
+    // The C library reads the time zone again only when told to, and the test may have changed it.
+    tzset();
+  }
 
  private:
   const char* _name;
