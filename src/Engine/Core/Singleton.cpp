@@ -16,6 +16,8 @@ void SingletonBase::Keep(std::unique_ptr<SingletonBase> singleton, void (*forget
   entries.push_back({std::move(singleton), forget});
 }
 
+std::size_t SingletonBase::Count() { return entries.size(); }
+
 void SingletonBase::DestroyAll() {
   // All fall silent before any is destroyed, so no callback or task meets a missing one.
   for (std::size_t i = entries.size(); i-- > 0;) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "Engine/Core/Lifetime.h"
@@ -11,6 +12,8 @@ class SingletonBase : public Lifetime {
  public:
   /// Destroys every singleton, the youngest first. `Runtime` does so when it ends.
   static void DestroyAll();
+  /// How many live now. Outside a `Runtime` there should be none.
+  static std::size_t Count();
 
  protected:
   /// `forget` empties the singleton's slot.
